@@ -1,0 +1,238 @@
+#include "run_program.hpp"
+#include "tool_paths.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+#ifdef _WIN32
+constexpr bool on_windows = true;
+#else
+constexpr bool on_windows = false;
+#endif
+
+// The console's text mode writes each newline as CR LF on Windows.
+std::string with_native_newlines(const std::string &text)
+{
+	std::string native;
+	for (const char c : text) {
+		if (on_windows && c == '\n') {
+			native += '\r';
+		}
+		native += c;
+	}
+	return native;
+}
+
+const std::string expected_output =
+    with_native_newlines("\n b2 arsebuli nishvneloba *b2=10"
+			 "\n s2 masivia s2[]=some data!\n");
+
+std::string read_file(const std::string &path)
+{
+	std::ifstream in(path, std::ios::binary);
+	return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A file name of the running test's own, so that tests may run side by side.
+std::string temp_path(const std::string &name)
+{
+	const testing::TestInfo *test =
+	    testing::UnitTest::GetInstance()->current_test_info();
+	std::string id = std::string("pointer_table_demo.") +
+	    test->test_suite_name() + "." + test->name() + "." + name;
+	for (char &c : id) {
+		if (c == '/') {
+			c = '_';
+		}
+	}
+	return testing::TempDir() + id;
+}
+
+launch demo_with(std::vector<std::string> args)
+{
+	launch l;
+	l.args.emplace_back(demo_program);
+	l.args.insert(l.args.end(), args.begin(), args.end());
+	return l;
+}
+
+struct invocation {
+	const char *name;
+	std::vector<std::string> args;
+	bool input_closed;
+	bool empty_environment;
+};
+
+class ProgramRun : public testing::TestWithParam<invocation> {};
+
+TEST_P(ProgramRun, PrintsExactlyTheTwoLinesAndExitsZero)
+{
+	launch l = demo_with(GetParam().args);
+	l.input_closed = GetParam().input_closed;
+	l.empty_environment = GetParam().empty_environment;
+
+	const program_result r = run_program(l);
+
+	EXPECT_EQ(r.out, expected_output);
+	EXPECT_EQ(r.err, "");
+	EXPECT_EQ(r.exit_code, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AnyInput, ProgramRun,
+    testing::Values(invocation{"NoArguments", {}, false, false},
+	invocation{"OneArgument", {"x"}, false, false},
+	invocation{"SeveralArguments",
+	    {"--help", "-v", "some data!", "42", "-"}, false, false},
+	invocation{"ClosedStandardInput", {}, true, false},
+	invocation{"EmptyEnvironment", {}, false, true}),
+    [](const testing::TestParamInfo<invocation> &c) {
+	    return std::string(c.param.name);
+    });
+
+struct failed_output {
+	const char *name;
+	output_target target;
+	const char *reason;
+};
+
+class UnwritableOutput : public testing::TestWithParam<failed_output> {};
+
+TEST_P(UnwritableOutput, ReportsTheReasonOnOneLineAndExitsOne)
+{
+	if (on_windows && GetParam().target == output_target::full_device) {
+		GTEST_SKIP() << "Windows has no full device";
+	}
+	launch l = demo_with({});
+	l.output = GetParam().target;
+
+	const program_result r = run_program(l);
+
+	EXPECT_EQ(r.err,
+	    with_native_newlines(
+		std::string("pointer_table_demo: cannot write standard output: ") +
+		GetParam().reason + "\n"));
+	EXPECT_EQ(r.exit_code, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, UnwritableOutput,
+    testing::Values(failed_output{"FullDevice", output_target::full_device,
+			"No space left on device"},
+	failed_output{
+	    "ClosedStandardOutput", output_target::closed, "Bad file descriptor"}),
+    [](const testing::TestParamInfo<failed_output> &c) {
+	    return std::string(c.param.name);
+    });
+
+// Counts the program's writes to standard output in an strace log.
+int writes_to_standard_output(const std::string &trace)
+{
+	std::istringstream lines(trace);
+	int writes = 0;
+	for (std::string line; std::getline(lines, line);) {
+		if (line.find("write(1,") != std::string::npos) {
+			++writes;
+		}
+	}
+	return writes;
+}
+
+class OutputWrites : public testing::TestWithParam<output_target> {};
+
+TEST_P(OutputWrites, ReachStandardOutputInASingleWrite)
+{
+	if (*strace_program == '\0') {
+		GTEST_SKIP() << "strace is not installed";
+	}
+	const std::string trace = temp_path("trace.txt");
+	launch l;
+	l.args = {strace_program, "-f", "-qq", "-e", "trace=write", "-o",
+	    trace, demo_program};
+	l.output = GetParam();
+	l.output_file = temp_path("output.txt");
+
+	const program_result r = run_program(l);
+
+	ASSERT_EQ(r.exit_code, 0) << r.err;
+	const std::string out = GetParam() == output_target::file
+	    ? read_file(l.output_file)
+	    : r.out;
+	EXPECT_EQ(out, expected_output);
+	EXPECT_EQ(writes_to_standard_output(read_file(trace)), 1)
+	    << read_file(trace);
+	std::remove(trace.c_str());
+	std::remove(l.output_file.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, OutputWrites,
+    testing::Values(output_target::file, output_target::pipe),
+    [](const testing::TestParamInfo<output_target> &c) {
+	    return std::string(
+		c.param == output_target::file ? "File" : "Pipe");
+    });
+
+// Instructions executed by a whole run of the program under callgrind.
+std::uint64_t instructions_of(const char *program)
+{
+	launch l;
+	l.args = {valgrind_program, "--tool=callgrind",
+	    "--callgrind-out-file=" + temp_path("callgrind.out"), program};
+	const program_result r = run_program(l);
+	std::remove(temp_path("callgrind.out").c_str());
+	std::smatch m;
+	if (r.exit_code != 0 ||
+	    !std::regex_search(r.err, m, std::regex("Collected : ([0-9]+)"))) {
+		ADD_FAILURE() << program << " under callgrind: " << r.err;
+		return 0;
+	}
+	return std::stoull(m[1]);
+}
+
+TEST(Program, CostsNoMoreThanTheSameLinesPrintedFromC)
+{
+	if (on_windows || *valgrind_program == '\0') {
+		GTEST_SKIP() << "needs valgrind on Linux";
+	}
+	const std::uint64_t baseline = instructions_of(printf_baseline_program);
+	const std::uint64_t demo = instructions_of(demo_program);
+
+	ASSERT_GT(baseline, 0U);
+	EXPECT_LE(demo * 100, baseline * 103)
+	    << "program " << demo << " instructions, C baseline " << baseline;
+}
+
+TEST(Program, LoadsNoLibraryBeyondTheCRuntime)
+{
+	if (on_windows || *ldd_program == '\0') {
+		GTEST_SKIP() << "needs ldd on Linux";
+	}
+	launch l;
+	l.args = {ldd_program, demo_program};
+	const program_result r = run_program(l);
+	ASSERT_EQ(r.exit_code, 0) << r.err;
+
+	std::istringstream lines(r.out);
+	int libraries = 0;
+	for (std::string line; std::getline(lines, line);) {
+		std::istringstream words(line);
+		std::string name;
+		words >> name;
+		const bool runtime = name.rfind("linux-vdso.so", 0) == 0 ||
+		    name.rfind("libc.so.", 0) == 0 ||
+		    name.find("/ld-linux") != std::string::npos;
+		EXPECT_TRUE(runtime) << "also loads " << line;
+		++libraries;
+	}
+	EXPECT_GT(libraries, 0);
+}
+
+} // namespace

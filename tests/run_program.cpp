@@ -1,0 +1,281 @@
+#include "run_program.hpp"
+
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+#endif
+
+namespace {
+
+#ifdef _WIN32
+
+using handle = HANDLE;
+
+void close_handle(handle h)
+{
+	if (h != nullptr && h != INVALID_HANDLE_VALUE) {
+		CloseHandle(h);
+	}
+}
+
+std::string read_all(handle h)
+{
+	std::string data;
+	char buffer[4096];
+	DWORD got = 0;
+	while (ReadFile(h, buffer, sizeof buffer, &got, nullptr) && got > 0) {
+		data.append(buffer, got);
+	}
+	return data;
+}
+
+[[noreturn]] void fail(const char *what)
+{
+	throw std::runtime_error(std::string(what) + " failed, error " +
+	    std::to_string(GetLastError()));
+}
+
+// Each argument quoted, which is enough for arguments without quotes or
+// trailing backslashes; the tests use no others.
+std::string command_line(const std::vector<std::string> &args)
+{
+	std::string line;
+	for (const std::string &a : args) {
+		if (a.find('"') != std::string::npos) {
+			throw std::invalid_argument("argument with a quote: " + a);
+		}
+		line += (line.empty() ? "\"" : " \"") + a + "\"";
+	}
+	return line;
+}
+
+handle open_inheritable(const std::string &path, DWORD access, DWORD creation)
+{
+	SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
+	handle h = CreateFileA(path.c_str(), access,
+	    FILE_SHARE_READ | FILE_SHARE_WRITE, &sa, creation,
+	    FILE_ATTRIBUTE_NORMAL, nullptr);
+	if (h == INVALID_HANDLE_VALUE) {
+		fail(("CreateFile " + path).c_str());
+	}
+	return h;
+}
+
+void make_pipe(handle &read_end, handle &write_end)
+{
+	SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
+	if (!CreatePipe(&read_end, &write_end, &sa, 0) ||
+	    !SetHandleInformation(read_end, HANDLE_FLAG_INHERIT, 0)) {
+		fail("CreatePipe");
+	}
+}
+
+program_result run(const launch &l)
+{
+	handle out_r = nullptr;
+	handle out_w = nullptr;
+	handle err_r = nullptr;
+	handle err_w = nullptr;
+	make_pipe(err_r, err_w);
+	switch (l.output) {
+	case output_target::pipe:
+		make_pipe(out_r, out_w);
+		break;
+	case output_target::file:
+		out_w = open_inheritable(l.output_file, GENERIC_WRITE,
+		    CREATE_ALWAYS);
+		break;
+	case output_target::closed:
+		out_w = INVALID_HANDLE_VALUE;
+		break;
+	case output_target::full_device:
+		throw std::invalid_argument("Windows has no full device");
+	}
+	handle in = l.input_closed
+	    ? INVALID_HANDLE_VALUE
+	    : open_inheritable("NUL", GENERIC_READ, OPEN_EXISTING);
+
+	STARTUPINFOA si{};
+	si.cb = sizeof si;
+	si.dwFlags = STARTF_USESTDHANDLES;
+	si.hStdInput = in;
+	si.hStdOutput = out_w;
+	si.hStdError = err_w;
+	// An environment of its own must still name the system's folder, or
+	// a Windows process cannot start.
+	std::string environment = "SystemRoot=C:\\windows";
+	environment.push_back('\0');
+	environment.push_back('\0');
+	PROCESS_INFORMATION pi{};
+	std::string line = command_line(l.args);
+	if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0,
+		l.empty_environment ? environment.data() : nullptr, nullptr,
+		&si, &pi)) {
+		fail(("CreateProcess " + line).c_str());
+	}
+	close_handle(out_w);
+	close_handle(err_w);
+	close_handle(in);
+
+	program_result r;
+	std::thread err_reader([&] { r.err = read_all(err_r); });
+	if (out_r != nullptr) {
+		r.out = read_all(out_r);
+	}
+	err_reader.join();
+	WaitForSingleObject(pi.hProcess, INFINITE);
+	DWORD code = 0;
+	GetExitCodeProcess(pi.hProcess, &code);
+	r.exit_code = static_cast<int>(code);
+	close_handle(pi.hProcess);
+	close_handle(pi.hThread);
+	close_handle(out_r);
+	close_handle(err_r);
+	return r;
+}
+
+#else
+
+[[noreturn]] void fail(const char *what, int error)
+{
+	throw std::runtime_error(
+	    std::string(what) + " failed: " + std::strerror(error));
+}
+
+std::string read_all(int fd)
+{
+	std::string data;
+	char buffer[4096];
+	for (;;) {
+		const ssize_t got = read(fd, buffer, sizeof buffer);
+		if (got > 0) {
+			data.append(buffer, static_cast<std::size_t>(got));
+		} else if (got == 0 || errno != EINTR) {
+			return data;
+		}
+	}
+}
+
+// Both ends close on exec; the child gets its copy through dup2.
+void make_pipe(int fds[2])
+{
+	if (pipe2(fds, O_CLOEXEC) != 0) {
+		fail("pipe2", errno);
+	}
+}
+
+void check(int error, const char *what)
+{
+	if (error != 0) {
+		fail(what, error);
+	}
+}
+
+program_result run(const launch &l)
+{
+	int out[2] = {-1, -1};
+	int err[2] = {-1, -1};
+	make_pipe(err);
+	if (l.output == output_target::pipe) {
+		make_pipe(out);
+	}
+
+	posix_spawn_file_actions_t actions;
+	check(posix_spawn_file_actions_init(&actions), "file actions");
+	if (l.input_closed) {
+		check(posix_spawn_file_actions_addclose(&actions, 0), "close 0");
+	} else {
+		check(posix_spawn_file_actions_addopen(
+			  &actions, 0, "/dev/null", O_RDONLY, 0),
+		    "open /dev/null");
+	}
+	switch (l.output) {
+	case output_target::pipe:
+		check(posix_spawn_file_actions_adddup2(&actions, out[1], 1),
+		    "dup2 1");
+		break;
+	case output_target::file:
+		check(posix_spawn_file_actions_addopen(&actions, 1,
+			  l.output_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+			  0600),
+		    "open output file");
+		break;
+	case output_target::closed:
+		check(posix_spawn_file_actions_addclose(&actions, 1), "close 1");
+		break;
+	case output_target::full_device:
+		check(posix_spawn_file_actions_addopen(
+			  &actions, 1, "/dev/full", O_WRONLY, 0),
+		    "open /dev/full");
+		break;
+	}
+	check(posix_spawn_file_actions_adddup2(&actions, err[1], 2), "dup2 2");
+
+	std::vector<std::string> args = l.args;
+	std::vector<char *> argv;
+	for (std::string &a : args) {
+		argv.push_back(a.data());
+	}
+	argv.push_back(nullptr);
+	char *no_environment[] = {nullptr};
+	pid_t pid = 0;
+	const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr,
+	    argv.data(), l.empty_environment ? no_environment : environ);
+	posix_spawn_file_actions_destroy(&actions);
+	close(err[1]);
+	if (out[1] >= 0) {
+		close(out[1]);
+	}
+	if (spawned != 0) {
+		close(err[0]);
+		if (out[0] >= 0) {
+			close(out[0]);
+		}
+		fail(("posix_spawn " + l.args[0]).c_str(), spawned);
+	}
+
+	program_result r;
+	std::thread err_reader([&] { r.err = read_all(err[0]); });
+	if (out[0] >= 0) {
+		r.out = read_all(out[0]);
+		close(out[0]);
+	}
+	err_reader.join();
+	close(err[0]);
+
+	int status = 0;
+	while (waitpid(pid, &status, 0) < 0) {
+		if (errno != EINTR) {
+			fail("waitpid", errno);
+		}
+	}
+	r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status)
+					: 128 + WTERMSIG(status);
+	return r;
+}
+
+#endif
+
+} // namespace
+
+program_result run_program(const launch &l)
+{
+	if (l.args.empty()) {
+		throw std::invalid_argument("run_program: no program given");
+	}
+	return run(l);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Runs a program as a child process and collects what it wrote and how it
+// ended, for tests that treat the built program as a black box.
+
+#include <string>
+#include <vector>
+
+enum class output_target {
+	pipe,        // collected into program_result::out
+	file,        // written to launch::output_file
+	closed,      // the child starts without a standard output
+	full_device, // /dev/full: every write fails with ENOSPC
+};
+
+struct launch {
+	std::vector<std::string> args; // args[0] is the program's path
+	output_target output = output_target::pipe;
+	std::string output_file;
+	bool input_closed = false; // otherwise standard input is the null device
+	bool empty_environment = false;
+};
+
+struct program_result {
+	int exit_code = -1; // 128 + signal number when killed by a signal
+	std::string out;
+	std::string err;
+};
+
+program_result run_program(const launch &l);
