@@ -58,7 +58,7 @@ int main()
 	    std::printf("\n b2 arsebuli nishvneloba *b2=%d", *b2) >= 0 &&
 	    std::printf("\n s2 masivia s2[]=%s\n", s2) >= 0;
 	// Output that never arrives must not end in a status of success.
-	if (!printed || std::fflush(stdout) != 0) {
+	if (!printed || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
 		const int e = errno;
 		std::fprintf(stderr,
 		    "pointer_table_demo: cannot write standard output: %s\n",

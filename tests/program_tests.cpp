@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <regex>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -151,7 +154,7 @@ class OutputWrites : public testing::TestWithParam<output_target> {};
 TEST_P(OutputWrites, ReachStandardOutputInASingleWrite)
 {
 	if (*strace_program == '\0') {
-		GTEST_SKIP() << "strace is not installed";
+		GTEST_SKIP() << "strace not found (Linux builds only)";
 	}
 	const std::string trace = temp_path("trace.txt");
 	launch l;
@@ -199,8 +202,8 @@ std::uint64_t instructions_of(const char *program)
 
 TEST(Program, CostsNoMoreThanTheSameLinesPrintedFromC)
 {
-	if (on_windows || *valgrind_program == '\0') {
-		GTEST_SKIP() << "needs valgrind on Linux";
+	if (*valgrind_program == '\0') {
+		GTEST_SKIP() << "valgrind not found (Linux builds only)";
 	}
 	const std::uint64_t baseline = instructions_of(printf_baseline_program);
 	const std::uint64_t demo = instructions_of(demo_program);
@@ -210,10 +213,27 @@ TEST(Program, CostsNoMoreThanTheSameLinesPrintedFromC)
 	    << "program " << demo << " instructions, C baseline " << baseline;
 }
 
+TEST(Program, RunsCleanUnderMemcheck)
+{
+	if (*valgrind_program == '\0') {
+		GTEST_SKIP() << "valgrind not found (Linux builds only)";
+	}
+	launch l;
+	l.args = {valgrind_program, "--quiet", "--error-exitcode=99",
+	    "--leak-check=full", "--show-leak-kinds=all",
+	    "--errors-for-leak-kinds=all", demo_program};
+
+	const program_result r = run_program(l);
+
+	EXPECT_EQ(r.exit_code, 0) << r.err;
+	EXPECT_EQ(r.err, "");
+	EXPECT_EQ(r.out, expected_output);
+}
+
 TEST(Program, LoadsNoLibraryBeyondTheCRuntime)
 {
-	if (on_windows || *ldd_program == '\0') {
-		GTEST_SKIP() << "needs ldd on Linux";
+	if (*ldd_program == '\0') {
+		GTEST_SKIP() << "ldd not found (Linux builds only)";
 	}
 	launch l;
 	l.args = {ldd_program, demo_program};
@@ -233,6 +253,94 @@ TEST(Program, LoadsNoLibraryBeyondTheCRuntime)
 		++libraries;
 	}
 	EXPECT_GT(libraries, 0);
+}
+
+// Reads little-endian fields of a file image, refusing to go past its end.
+class image_reader {
+      public:
+	explicit image_reader(std::string bytes) : bytes_(std::move(bytes)) {}
+
+	std::uint32_t u16(std::size_t at) const { return field(at, 2); }
+	std::uint32_t u32(std::size_t at) const { return field(at, 4); }
+	std::string text(std::size_t at) const
+	{
+		const std::size_t end = bytes_.find('\0', at);
+		if (at >= bytes_.size() || end == std::string::npos) {
+			throw std::out_of_range("text past the end of the image");
+		}
+		return bytes_.substr(at, end - at);
+	}
+
+      private:
+	std::uint32_t field(std::size_t at, std::size_t size) const
+	{
+		if (at + size > bytes_.size()) {
+			throw std::out_of_range("field past the end of the image");
+		}
+		std::uint32_t value = 0;
+		for (std::size_t i = size; i-- > 0;) {
+			value = value << 8U |
+			    static_cast<unsigned char>(bytes_[at + i]);
+		}
+		return value;
+	}
+
+	std::string bytes_;
+};
+
+// The DLLs that a 64-bit PE executable names in its import directory.
+std::vector<std::string> imported_dlls(const image_reader &pe)
+{
+	const std::size_t header = pe.u32(0x3c);
+	if (pe.u32(header) != 0x4550U /* "PE\0\0" */ ||
+	    pe.u16(header + 24) != 0x20bU /* PE32+ */) {
+		throw std::runtime_error("not a 64-bit PE image");
+	}
+	const std::size_t sections = pe.u16(header + 6);
+	const std::size_t optional = header + 24;
+	const std::size_t section_table = optional + pe.u16(header + 20);
+	// Maps an address in the loaded image to its offset in the file.
+	const auto offset_of = [&](std::size_t rva) {
+		for (std::size_t i = 0; i < sections; ++i) {
+			const std::size_t section = section_table + i * 40;
+			const std::size_t start = pe.u32(section + 12);
+			const std::size_t size = pe.u32(section + 16);
+			if (rva >= start && rva < start + size) {
+				return rva - start + pe.u32(section + 20);
+			}
+		}
+		throw std::out_of_range("address outside every section");
+	};
+
+	std::vector<std::string> names;
+	const std::size_t imports = pe.u32(optional + 112 + 8);
+	if (imports == 0) {
+		return names;
+	}
+	for (std::size_t entry = offset_of(imports); pe.u32(entry + 12) != 0;
+	     entry += 20) {
+		names.push_back(pe.text(offset_of(pe.u32(entry + 12))));
+	}
+	return names;
+}
+
+TEST(Program, NeedsNoDllBeyondTheSystemsOwn)
+{
+	if (!on_windows) {
+		GTEST_SKIP() << "DLLs are a Windows matter";
+	}
+	const std::vector<std::string> dlls =
+	    imported_dlls(image_reader(read_file(demo_program)));
+
+	EXPECT_FALSE(dlls.empty());
+	for (std::string dll : dlls) {
+		for (char &c : dll) {
+			c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+		}
+		const bool system = dll == "kernel32.dll" || dll == "msvcrt.dll" ||
+		    dll == "ucrtbase.dll" || dll.rfind("api-ms-win-", 0) == 0;
+		EXPECT_TRUE(system) << "also needs " << dll;
+	}
 }
 
 } // namespace
