@@ -21,7 +21,8 @@ void append_pointer(const void *p)
 {
 	namespace t = pointer_table;
 	if (t::index >= t::capacity) {
-		std::fprintf(stderr, "append_pointer: table is full (%d addresses)\n",
+		std::fprintf(stderr,
+		    "append_pointer: table is full (%d addresses)\n",
 		    t::capacity);
 		std::abort();
 	}
@@ -54,9 +55,12 @@ int main()
 	const auto *s2 = static_cast<const char *>(get_pointer(0));
 	const auto *b2 = static_cast<const std::int32_t *>(get_pointer(1));
 
+	errno = 0;
 	const bool printed =
 	    std::printf("\n b2 arsebuli nishvneloba *b2=%d", *b2) >= 0 &&
 	    std::printf("\n s2 masivia s2[]=%s\n", s2) >= 0;
+	// Standard output is buffered, so a failed write may show only when it
+	// is flushed, or with some C runtimes only in the stream's error flag.
 	// Output that never arrives must not end in a status of success.
 	if (!printed || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
 		const int e = errno;

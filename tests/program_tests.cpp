@@ -1,5 +1,5 @@
+#include "build_config.hpp"
 #include "run_program.hpp"
-#include "tool_paths.hpp"
 
 #include <gtest/gtest.h>
 
@@ -36,9 +36,11 @@ std::string with_native_newlines(const std::string &text)
 	return native;
 }
 
-const std::string expected_output =
-    with_native_newlines("\n b2 arsebuli nishvneloba *b2=10"
-			 "\n s2 masivia s2[]=some data!\n");
+std::string expected_output()
+{
+	return with_native_newlines("\n b2 arsebuli nishvneloba *b2=10"
+	                            "\n s2 masivia s2[]=some data!\n");
+}
 
 std::string read_file(const std::string &path)
 {
@@ -86,18 +88,18 @@ TEST_P(ProgramRun, PrintsExactlyTheTwoLinesAndExitsZero)
 
 	const program_result r = run_program(l);
 
-	EXPECT_EQ(r.out, expected_output);
+	EXPECT_EQ(r.out, expected_output());
 	EXPECT_EQ(r.err, "");
 	EXPECT_EQ(r.exit_code, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(AnyInput, ProgramRun,
     testing::Values(invocation{"NoArguments", {}, false, false},
-	invocation{"OneArgument", {"x"}, false, false},
-	invocation{"SeveralArguments",
-	    {"--help", "-v", "some data!", "42", "-"}, false, false},
-	invocation{"ClosedStandardInput", {}, true, false},
-	invocation{"EmptyEnvironment", {}, false, true}),
+        invocation{"OneArgument", {"x"}, false, false},
+        invocation{"SeveralArguments",
+            {"--help", "-v", "some data!", "42", "-"}, false, false},
+        invocation{"ClosedStandardInput", {}, true, false},
+        invocation{"EmptyEnvironment", {}, false, true}),
     [](const testing::TestParamInfo<invocation> &c) {
 	    return std::string(c.param.name);
     });
@@ -122,16 +124,17 @@ TEST_P(UnwritableOutput, ReportsTheReasonOnOneLineAndExitsOne)
 
 	EXPECT_EQ(r.err,
 	    with_native_newlines(
-		std::string("pointer_table_demo: cannot write standard output: ") +
-		GetParam().reason + "\n"));
+	        std::string(
+	            "pointer_table_demo: cannot write standard output: ") +
+	        GetParam().reason + "\n"));
 	EXPECT_EQ(r.exit_code, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Program, UnwritableOutput,
     testing::Values(failed_output{"FullDevice", output_target::full_device,
-			"No space left on device"},
-	failed_output{
-	    "ClosedStandardOutput", output_target::closed, "Bad file descriptor"}),
+                        "No space left on device"},
+        failed_output{"ClosedStandardOutput", output_target::closed,
+            "Bad file descriptor"}),
     [](const testing::TestParamInfo<failed_output> &c) {
 	    return std::string(c.param.name);
     });
@@ -156,10 +159,13 @@ TEST_P(OutputWrites, ReachStandardOutputInASingleWrite)
 	if (*strace_program == '\0') {
 		GTEST_SKIP() << "strace not found (Linux builds only)";
 	}
+	if (built_with_sanitizers) {
+		GTEST_SKIP() << "LeakSanitizer does not run under a tracer";
+	}
 	const std::string trace = temp_path("trace.txt");
 	launch l;
-	l.args = {strace_program, "-f", "-qq", "-e", "trace=write", "-o",
-	    trace, demo_program};
+	l.args = {strace_program, "-f", "-qq", "-e", "trace=write", "-o", trace,
+	    demo_program};
 	l.output = GetParam();
 	l.output_file = temp_path("output.txt");
 
@@ -169,7 +175,7 @@ TEST_P(OutputWrites, ReachStandardOutputInASingleWrite)
 	const std::string out = GetParam() == output_target::file
 	    ? read_file(l.output_file)
 	    : r.out;
-	EXPECT_EQ(out, expected_output);
+	EXPECT_EQ(out, expected_output());
 	EXPECT_EQ(writes_to_standard_output(read_file(trace)), 1)
 	    << read_file(trace);
 	std::remove(trace.c_str());
@@ -180,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(Program, OutputWrites,
     testing::Values(output_target::file, output_target::pipe),
     [](const testing::TestParamInfo<output_target> &c) {
 	    return std::string(
-		c.param == output_target::file ? "File" : "Pipe");
+	        c.param == output_target::file ? "File" : "Pipe");
     });
 
 // Instructions executed by a whole run of the program under callgrind.
@@ -205,6 +211,9 @@ TEST(Program, CostsNoMoreThanTheSameLinesPrintedFromC)
 	if (*valgrind_program == '\0') {
 		GTEST_SKIP() << "valgrind not found (Linux builds only)";
 	}
+	if (built_with_sanitizers) {
+		GTEST_SKIP() << "the sanitizers' runtime is part of this build";
+	}
 	const std::uint64_t baseline = instructions_of(printf_baseline_program);
 	const std::uint64_t demo = instructions_of(demo_program);
 
@@ -218,6 +227,9 @@ TEST(Program, RunsCleanUnderMemcheck)
 	if (*valgrind_program == '\0') {
 		GTEST_SKIP() << "valgrind not found (Linux builds only)";
 	}
+	if (built_with_sanitizers) {
+		GTEST_SKIP() << "the sanitizers' runtime is part of this build";
+	}
 	launch l;
 	l.args = {valgrind_program, "--quiet", "--error-exitcode=99",
 	    "--leak-check=full", "--show-leak-kinds=all",
@@ -227,13 +239,16 @@ TEST(Program, RunsCleanUnderMemcheck)
 
 	EXPECT_EQ(r.exit_code, 0) << r.err;
 	EXPECT_EQ(r.err, "");
-	EXPECT_EQ(r.out, expected_output);
+	EXPECT_EQ(r.out, expected_output());
 }
 
 TEST(Program, LoadsNoLibraryBeyondTheCRuntime)
 {
 	if (*ldd_program == '\0') {
 		GTEST_SKIP() << "ldd not found (Linux builds only)";
+	}
+	if (built_with_sanitizers) {
+		GTEST_SKIP() << "the sanitizers' runtime is part of this build";
 	}
 	launch l;
 	l.args = {ldd_program, demo_program};
@@ -257,25 +272,34 @@ TEST(Program, LoadsNoLibraryBeyondTheCRuntime)
 
 // Reads little-endian fields of a file image, refusing to go past its end.
 class image_reader {
-      public:
+    public:
 	explicit image_reader(std::string bytes) : bytes_(std::move(bytes)) {}
 
-	std::uint32_t u16(std::size_t at) const { return field(at, 2); }
-	std::uint32_t u32(std::size_t at) const { return field(at, 4); }
-	std::string text(std::size_t at) const
+	[[nodiscard]] std::uint32_t u16(std::size_t at) const
+	{
+		return field(at, 2);
+	}
+	[[nodiscard]] std::uint32_t u32(std::size_t at) const
+	{
+		return field(at, 4);
+	}
+	[[nodiscard]] std::string text(std::size_t at) const
 	{
 		const std::size_t end = bytes_.find('\0', at);
 		if (at >= bytes_.size() || end == std::string::npos) {
-			throw std::out_of_range("text past the end of the image");
+			throw std::out_of_range(
+			    "text past the end of the image");
 		}
 		return bytes_.substr(at, end - at);
 	}
 
-      private:
-	std::uint32_t field(std::size_t at, std::size_t size) const
+    private:
+	[[nodiscard]] std::uint32_t field(
+	    std::size_t at, std::size_t size) const
 	{
 		if (at + size > bytes_.size()) {
-			throw std::out_of_range("field past the end of the image");
+			throw std::out_of_range(
+			    "field past the end of the image");
 		}
 		std::uint32_t value = 0;
 		for (std::size_t i = size; i-- > 0;) {
@@ -335,10 +359,12 @@ TEST(Program, NeedsNoDllBeyondTheSystemsOwn)
 	EXPECT_FALSE(dlls.empty());
 	for (std::string dll : dlls) {
 		for (char &c : dll) {
-			c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+			c = static_cast<char>(
+			    std::tolower(static_cast<unsigned char>(c)));
 		}
-		const bool system = dll == "kernel32.dll" || dll == "msvcrt.dll" ||
-		    dll == "ucrtbase.dll" || dll.rfind("api-ms-win-", 0) == 0;
+		const bool system = dll == "kernel32.dll" ||
+		    dll == "msvcrt.dll" || dll == "ucrtbase.dll" ||
+		    dll.rfind("api-ms-win-", 0) == 0;
 		EXPECT_TRUE(system) << "also needs " << dll;
 	}
 }

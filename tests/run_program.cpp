@@ -1,5 +1,6 @@
 #include "run_program.hpp"
 
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -15,8 +16,6 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char **environ;
 #endif
 
 namespace {
@@ -35,10 +34,12 @@ void close_handle(handle h)
 std::string read_all(handle h)
 {
 	std::string data;
-	char buffer[4096];
+	std::array<char, 4096> buffer{};
 	DWORD got = 0;
-	while (ReadFile(h, buffer, sizeof buffer, &got, nullptr) && got > 0) {
-		data.append(buffer, got);
+	while (ReadFile(h, buffer.data(), static_cast<DWORD>(buffer.size()),
+	           &got, nullptr) &&
+	    got > 0) {
+		data.append(buffer.data(), got);
 	}
 	return data;
 }
@@ -56,7 +57,8 @@ std::string command_line(const std::vector<std::string> &args)
 	std::string line;
 	for (const std::string &a : args) {
 		if (a.find('"') != std::string::npos) {
-			throw std::invalid_argument("argument with a quote: " + a);
+			throw std::invalid_argument(
+			    "argument with a quote: " + a);
 		}
 		line += (line.empty() ? "\"" : " \"") + a + "\"";
 	}
@@ -96,8 +98,8 @@ program_result run(const launch &l)
 		make_pipe(out_r, out_w);
 		break;
 	case output_target::file:
-		out_w = open_inheritable(l.output_file, GENERIC_WRITE,
-		    CREATE_ALWAYS);
+		out_w = open_inheritable(
+		    l.output_file, GENERIC_WRITE, CREATE_ALWAYS);
 		break;
 	case output_target::closed:
 		out_w = INVALID_HANDLE_VALUE;
@@ -123,8 +125,8 @@ program_result run(const launch &l)
 	PROCESS_INFORMATION pi{};
 	std::string line = command_line(l.args);
 	if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0,
-		l.empty_environment ? environment.data() : nullptr, nullptr,
-		&si, &pi)) {
+	        l.empty_environment ? environment.data() : nullptr, nullptr,
+	        &si, &pi)) {
 		fail(("CreateProcess " + line).c_str());
 	}
 	close_handle(out_w);
@@ -159,11 +161,12 @@ program_result run(const launch &l)
 std::string read_all(int fd)
 {
 	std::string data;
-	char buffer[4096];
+	std::array<char, 4096> buffer{};
 	for (;;) {
-		const ssize_t got = read(fd, buffer, sizeof buffer);
+		const ssize_t got = read(fd, buffer.data(), buffer.size());
 		if (got > 0) {
-			data.append(buffer, static_cast<std::size_t>(got));
+			data.append(
+			    buffer.data(), static_cast<std::size_t>(got));
 		} else if (got == 0 || errno != EINTR) {
 			return data;
 		}
@@ -171,9 +174,9 @@ std::string read_all(int fd)
 }
 
 // Both ends close on exec; the child gets its copy through dup2.
-void make_pipe(int fds[2])
+void make_pipe(std::array<int, 2> &fds)
 {
-	if (pipe2(fds, O_CLOEXEC) != 0) {
+	if (pipe2(fds.data(), O_CLOEXEC) != 0) {
 		fail("pipe2", errno);
 	}
 }
@@ -187,8 +190,8 @@ void check(int error, const char *what)
 
 program_result run(const launch &l)
 {
-	int out[2] = {-1, -1};
-	int err[2] = {-1, -1};
+	std::array<int, 2> out = {-1, -1};
+	std::array<int, 2> err = {-1, -1};
 	make_pipe(err);
 	if (l.output == output_target::pipe) {
 		make_pipe(out);
@@ -197,10 +200,11 @@ program_result run(const launch &l)
 	posix_spawn_file_actions_t actions;
 	check(posix_spawn_file_actions_init(&actions), "file actions");
 	if (l.input_closed) {
-		check(posix_spawn_file_actions_addclose(&actions, 0), "close 0");
+		check(
+		    posix_spawn_file_actions_addclose(&actions, 0), "close 0");
 	} else {
 		check(posix_spawn_file_actions_addopen(
-			  &actions, 0, "/dev/null", O_RDONLY, 0),
+		          &actions, 0, "/dev/null", O_RDONLY, 0),
 		    "open /dev/null");
 	}
 	switch (l.output) {
@@ -210,16 +214,17 @@ program_result run(const launch &l)
 		break;
 	case output_target::file:
 		check(posix_spawn_file_actions_addopen(&actions, 1,
-			  l.output_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-			  0600),
+		          l.output_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+		          0600),
 		    "open output file");
 		break;
 	case output_target::closed:
-		check(posix_spawn_file_actions_addclose(&actions, 1), "close 1");
+		check(
+		    posix_spawn_file_actions_addclose(&actions, 1), "close 1");
 		break;
 	case output_target::full_device:
 		check(posix_spawn_file_actions_addopen(
-			  &actions, 1, "/dev/full", O_WRONLY, 0),
+		          &actions, 1, "/dev/full", O_WRONLY, 0),
 		    "open /dev/full");
 		break;
 	}
@@ -227,14 +232,15 @@ program_result run(const launch &l)
 
 	std::vector<std::string> args = l.args;
 	std::vector<char *> argv;
+	argv.reserve(args.size() + 1);
 	for (std::string &a : args) {
 		argv.push_back(a.data());
 	}
 	argv.push_back(nullptr);
-	char *no_environment[] = {nullptr};
+	std::array<char *, 1> no_environment = {nullptr};
 	pid_t pid = 0;
 	const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr,
-	    argv.data(), l.empty_environment ? no_environment : environ);
+	    argv.data(), l.empty_environment ? no_environment.data() : environ);
 	posix_spawn_file_actions_destroy(&actions);
 	close(err[1]);
 	if (out[1] >= 0) {
@@ -263,8 +269,8 @@ program_result run(const launch &l)
 			fail("waitpid", errno);
 		}
 	}
-	r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status)
-					: 128 + WTERMSIG(status);
+	r.exit_code =
+	    WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 	return r;
 }
 

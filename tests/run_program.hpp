@@ -16,7 +16,8 @@ struct launch {
 	std::vector<std::string> args; // args[0] is the program's path
 	output_target output = output_target::pipe;
 	std::string output_file;
-	bool input_closed = false; // otherwise standard input is the null device
+	bool input_closed =
+	    false; // otherwise standard input is the null device
 	bool empty_environment = false;
 };
 

@@ -143,12 +143,12 @@ TEST_P(ReadOutsideTheTableDeathTest, StopsTheProgramNamingThePosition)
 
 INSTANTIATE_TEST_SUITE_P(PointerTableGuard, ReadOutsideTheTableDeathTest,
     testing::Values(
-	outside_read{"MinusOne", -1, "get_pointer: position -1 is outside"},
-	outside_read{"Ten", capacity, "get_pointer: position 10 is outside"},
-	outside_read{"Int32Max", std::numeric_limits<std::int32_t>::max(),
-	    "get_pointer: position 2147483647 is outside"},
-	outside_read{"Int32Min", std::numeric_limits<std::int32_t>::min(),
-	    "get_pointer: position -2147483648 is outside"}),
+        outside_read{"MinusOne", -1, "get_pointer: position -1 is outside"},
+        outside_read{"Ten", capacity, "get_pointer: position 10 is outside"},
+        outside_read{"Int32Max", std::numeric_limits<std::int32_t>::max(),
+            "get_pointer: position 2147483647 is outside"},
+        outside_read{"Int32Min", std::numeric_limits<std::int32_t>::min(),
+            "get_pointer: position -2147483648 is outside"}),
     [](const testing::TestParamInfo<outside_read> &c) {
 	    return std::string(c.param.name);
     });
@@ -159,8 +159,8 @@ TEST(Demonstration, LeavesTheTextAtPositionZeroAndTheIntegerAtPositionOne)
 		EXPECT_EQ(run_demonstration(), 0);
 
 		EXPECT_EQ(pointer_table::index, 2);
-		EXPECT_STREQ(static_cast<const char *>(get_pointer(0)),
-		    "some data!");
+		EXPECT_STREQ(
+		    static_cast<const char *>(get_pointer(0)), "some data!");
 		// The integer was a local of the demonstration and is gone: its
 		// address is still held but must not be read.
 		EXPECT_NE(get_pointer(1), nullptr);
@@ -183,7 +183,7 @@ TEST(Demonstration, PrintsWhatItReadsFromTheTable)
 	const std::string path =
 	    testing::TempDir() + "demonstration_prints_through_table.txt";
 	expect_on_fresh_table([&path] {
-		static const char other_text[] = "another text";
+		const char *other_text = "another text";
 		static const std::int32_t other_number = 42;
 		append_pointer(other_text);
 		append_pointer(&other_number);
@@ -194,11 +194,12 @@ TEST(Demonstration, PrintsWhatItReadsFromTheTable)
 		const std::string printed = read_file(path);
 		std::remove(path.c_str());
 		// stdout is gone, so a mismatch is reported on stderr.
-		const std::string expected = "\n b2 arsebuli nishvneloba *b2=42"
-					     "\n s2 masivia s2[]=another text\n";
+		const std::string expected =
+		    "\n b2 arsebuli nishvneloba *b2=42"
+		    "\n s2 masivia s2[]=another text\n";
 		if (status != 0 || printed != expected) {
-			std::fprintf(stderr, "status %d, printed \"%s\"\n", status,
-			    printed.c_str());
+			std::fprintf(stderr, "status %d, printed \"%s\"\n",
+			    status, printed.c_str());
 			std::exit(1);
 		}
 	});
