@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -139,6 +138,18 @@ INSTANTIATE_TEST_SUITE_P(Program, UnwritableOutput,
 	    return std::string(c.param.name);
     });
 
+// Why a Linux tool cannot examine the program in this build; empty if it can.
+std::string why_tool_cannot_run(const std::string &name, const char *path)
+{
+	if (*path == '\0') {
+		return name + " not found (Linux builds only)";
+	}
+	if (built_with_sanitizers) {
+		return "the sanitizers' runtime gets in the way of " + name;
+	}
+	return "";
+}
+
 // Counts the program's writes to standard output in an strace log.
 int writes_to_standard_output(const std::string &trace)
 {
@@ -156,11 +167,10 @@ class OutputWrites : public testing::TestWithParam<output_target> {};
 
 TEST_P(OutputWrites, ReachStandardOutputInASingleWrite)
 {
-	if (*strace_program == '\0') {
-		GTEST_SKIP() << "strace not found (Linux builds only)";
-	}
-	if (built_with_sanitizers) {
-		GTEST_SKIP() << "LeakSanitizer does not run under a tracer";
+	if (const std::string why =
+	        why_tool_cannot_run("strace", strace_program);
+	    !why.empty()) {
+		GTEST_SKIP() << why;
 	}
 	const std::string trace = temp_path("trace.txt");
 	launch l;
@@ -197,22 +207,21 @@ std::uint64_t instructions_of(const char *program)
 	    "--callgrind-out-file=" + temp_path("callgrind.out"), program};
 	const program_result r = run_program(l);
 	std::remove(temp_path("callgrind.out").c_str());
-	std::smatch m;
-	if (r.exit_code != 0 ||
-	    !std::regex_search(r.err, m, std::regex("Collected : ([0-9]+)"))) {
+	const std::string label = "Collected : ";
+	const std::size_t at = r.err.find(label);
+	if (r.exit_code != 0 || at == std::string::npos) {
 		ADD_FAILURE() << program << " under callgrind: " << r.err;
 		return 0;
 	}
-	return std::stoull(m[1]);
+	return std::stoull(r.err.substr(at + label.size()));
 }
 
 TEST(Program, CostsNoMoreThanTheSameLinesPrintedFromC)
 {
-	if (*valgrind_program == '\0') {
-		GTEST_SKIP() << "valgrind not found (Linux builds only)";
-	}
-	if (built_with_sanitizers) {
-		GTEST_SKIP() << "the sanitizers' runtime is part of this build";
+	if (const std::string why =
+	        why_tool_cannot_run("valgrind", valgrind_program);
+	    !why.empty()) {
+		GTEST_SKIP() << why;
 	}
 	const std::uint64_t baseline = instructions_of(printf_baseline_program);
 	const std::uint64_t demo = instructions_of(demo_program);
@@ -224,11 +233,10 @@ TEST(Program, CostsNoMoreThanTheSameLinesPrintedFromC)
 
 TEST(Program, RunsCleanUnderMemcheck)
 {
-	if (*valgrind_program == '\0') {
-		GTEST_SKIP() << "valgrind not found (Linux builds only)";
-	}
-	if (built_with_sanitizers) {
-		GTEST_SKIP() << "the sanitizers' runtime is part of this build";
+	if (const std::string why =
+	        why_tool_cannot_run("valgrind", valgrind_program);
+	    !why.empty()) {
+		GTEST_SKIP() << why;
 	}
 	launch l;
 	l.args = {valgrind_program, "--quiet", "--error-exitcode=99",
@@ -244,11 +252,9 @@ TEST(Program, RunsCleanUnderMemcheck)
 
 TEST(Program, LoadsNoLibraryBeyondTheCRuntime)
 {
-	if (*ldd_program == '\0') {
-		GTEST_SKIP() << "ldd not found (Linux builds only)";
-	}
-	if (built_with_sanitizers) {
-		GTEST_SKIP() << "the sanitizers' runtime is part of this build";
+	if (const std::string why = why_tool_cannot_run("ldd", ldd_program);
+	    !why.empty()) {
+		GTEST_SKIP() << why;
 	}
 	launch l;
 	l.args = {ldd_program, demo_program};
