@@ -1,4 +1,3 @@
-#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -11,12 +10,22 @@
 // stored there, and the object must still be alive when it is read.
 namespace pointer_table {
 constexpr std::int32_t capacity = 10;
-std::array<const void *, capacity> pointer_array{};
+const void *pointer_array[capacity] = {};
 std::int32_t index = 0;
 } // namespace pointer_table
 
 // Past the last slot there is only memory that belongs to something else,
-// so going beyond the capacity stops the program rather than touch it.
+// so a call beyond the capacity stops the program rather than touch it. The
+// one line written before is all that the program says: Microsoft's C
+// runtime would add a message or an error report of its own.
+[[noreturn]] static void stop_program()
+{
+#ifdef _MSC_VER
+	_set_abort_behavior(0, _WRITE_ABORT_MSG | _CALL_REPORTFAULT);
+#endif
+	std::abort();
+}
+
 void append_pointer(const void *p)
 {
 	namespace t = pointer_table;
@@ -24,9 +33,9 @@ void append_pointer(const void *p)
 		std::fprintf(stderr,
 		    "append_pointer: table is full (%d addresses)\n",
 		    t::capacity);
-		std::abort();
+		stop_program();
 	}
-	t::pointer_array[static_cast<std::size_t>(t::index++)] = p;
+	t::pointer_array[t::index++] = p;
 }
 
 const void *get_pointer(std::int32_t i)
@@ -36,9 +45,16 @@ const void *get_pointer(std::int32_t i)
 		std::fprintf(stderr,
 		    "get_pointer: position %d is outside 0 to %d\n", i,
 		    t::capacity - 1);
-		std::abort();
+		stop_program();
 	}
-	return t::pointer_array[static_cast<std::size_t>(i)];
+	return t::pointer_array[i];
+}
+
+static int cannot_write(const char *reason)
+{
+	std::fprintf(stderr,
+	    "pointer_table_demo: cannot write standard output: %s\n", reason);
+	return 1;
 }
 
 int main()
@@ -55,19 +71,19 @@ int main()
 	const auto *s2 = static_cast<const char *>(get_pointer(0));
 	const auto *b2 = static_cast<const std::int32_t *>(get_pointer(1));
 
-	errno = 0;
-	const bool printed =
-	    std::printf("\n b2 arsebuli nishvneloba *b2=%d", *b2) >= 0 &&
-	    std::printf("\n s2 masivia s2[]=%s\n", s2) >= 0;
 	// Standard output is buffered, so a failed write may show only when it
-	// is flushed, or with some C runtimes only in the stream's error flag.
-	// Output that never arrives must not end in a status of success.
-	if (!printed || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-		const int e = errno;
-		std::fprintf(stderr,
-		    "pointer_table_demo: cannot write standard output: %s\n",
-		    e != 0 ? std::strerror(e) : "write error");
-		return 1;
+	// is flushed or closed, and with some C runtimes only in the stream's
+	// error flag. Output that never arrives must not end in success.
+	if (std::printf("\n b2 arsebuli nishvneloba *b2=%d", *b2) < 0 ||
+	    std::printf("\n s2 masivia s2[]=%s\n", s2) < 0 ||
+	    std::fflush(stdout) == EOF) {
+		return cannot_write(std::strerror(errno));
+	}
+	if (std::ferror(stdout) != 0) {
+		return cannot_write("write error");
+	}
+	if (std::fclose(stdout) == EOF) {
+		return cannot_write(std::strerror(errno));
 	}
 	return 0;
 }

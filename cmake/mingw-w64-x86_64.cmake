@@ -3,8 +3,15 @@
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+find_program(MINGW_CXX_COMPILER x86_64-w64-mingw32-g++-posix NO_CACHE)
+find_program(MINGW_C_COMPILER x86_64-w64-mingw32-gcc-posix NO_CACHE)
+if(NOT MINGW_CXX_COMPILER OR NOT MINGW_C_COMPILER)
+  message(FATAL_ERROR "The Windows build needs the MinGW-w64 compilers "
+    "x86_64-w64-mingw32-g++-posix and x86_64-w64-mingw32-gcc-posix "
+    "(on Debian: the package g++-mingw-w64-x86-64-posix).")
+endif()
+set(CMAKE_C_COMPILER ${MINGW_C_COMPILER})
+set(CMAKE_CXX_COMPILER ${MINGW_CXX_COMPILER})
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 
 set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
@@ -13,14 +20,14 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Wine keeps its prefix inside the build tree, so a run leaves nothing
-# behind elsewhere. Mono and Gecko are not needed and cannot be downloaded.
+# The tests run under Wine, with all that Wine keeps (its prefix and its
+# server's runtime directory) in build/<preset>/wine: see wine.sh.
 find_program(WINE64_PROGRAM wine64 PATHS /usr/lib/wine NO_CACHE)
-if(WINE64_PROGRAM)
-  set(CMAKE_CROSSCOMPILING_EMULATOR
-    ${CMAKE_COMMAND} -E env
-    WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix
-    WINEDEBUG=-all
-    WINEDLLOVERRIDES=mscoree,mshtml=
-    ${WINE64_PROGRAM})
+find_program(WINESERVER_PROGRAM wineserver64 wineserver PATHS /usr/lib/wine NO_CACHE)
+if(NOT WINE64_PROGRAM OR NOT WINESERVER_PROGRAM)
+  message(FATAL_ERROR "The Windows build runs its tests under Wine, whose "
+    "wine64 and wineserver were not found (on Debian: the package wine64).")
 endif()
+set(WINE_CONTROL /bin/sh ${CMAKE_CURRENT_LIST_DIR}/wine.sh
+  ${WINE64_PROGRAM} ${WINESERVER_PROGRAM} ${CMAKE_BINARY_DIR}/wine)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE_CONTROL} run)

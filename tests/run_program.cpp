@@ -16,6 +16,10 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+// POSIX leaves the declaration to the program; glibc makes one only for GNU
+// extensions, which g++ turns on.
+extern char **environ; // NOLINT(readability-redundant-declaration)
 #endif
 
 namespace {
@@ -117,16 +121,21 @@ program_result run(const launch &l)
 	si.hStdInput = in;
 	si.hStdOutput = out_w;
 	si.hStdError = err_w;
-	// An environment of its own must still name the system's folder, or
-	// a Windows process cannot start.
-	std::string environment = "SystemRoot=C:\\windows";
-	environment.push_back('\0');
-	environment.push_back('\0');
+	std::string environment;
+	if (l.environment) {
+		for (const std::string &e : *l.environment) {
+			environment += e;
+			environment.push_back('\0');
+		}
+		environment += "SystemRoot=C:\\windows";
+		environment.push_back('\0');
+		environment.push_back('\0');
+	}
 	PROCESS_INFORMATION pi{};
 	std::string line = command_line(l.args);
 	if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0,
-	        l.empty_environment ? environment.data() : nullptr, nullptr,
-	        &si, &pi)) {
+	        l.environment ? environment.data() : nullptr, nullptr, &si,
+	        &pi)) {
 		fail(("CreateProcess " + line).c_str());
 	}
 	close_handle(out_w);
@@ -173,11 +182,17 @@ std::string read_all(int fd)
 	}
 }
 
-// Both ends close on exec; the child gets its copy through dup2.
+// Both ends close on exec; the child gets its copy through dup2. Nothing
+// else in the tests starts processes while a pipe is being made.
 void make_pipe(std::array<int, 2> &fds)
 {
-	if (pipe2(fds.data(), O_CLOEXEC) != 0) {
-		fail("pipe2", errno);
+	if (pipe(fds.data()) != 0) {
+		fail("pipe", errno);
+	}
+	for (const int fd : fds) {
+		if (fcntl(fd, F_SETFD, FD_CLOEXEC) != 0) {
+			fail("fcntl", errno);
+		}
 	}
 }
 
@@ -237,10 +252,18 @@ program_result run(const launch &l)
 		argv.push_back(a.data());
 	}
 	argv.push_back(nullptr);
-	std::array<char *, 1> no_environment = {nullptr};
+	std::vector<std::string> environment_entries;
+	std::vector<char *> envp;
+	if (l.environment) {
+		environment_entries = *l.environment;
+		for (std::string &e : environment_entries) {
+			envp.push_back(e.data());
+		}
+		envp.push_back(nullptr);
+	}
 	pid_t pid = 0;
 	const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr,
-	    argv.data(), l.empty_environment ? no_environment.data() : environ);
+	    argv.data(), l.environment ? envp.data() : environ);
 	posix_spawn_file_actions_destroy(&actions);
 	close(err[1]);
 	if (out[1] >= 0) {

@@ -2,6 +2,7 @@
 // Runs a program as a child process and collects what it wrote and how it
 // ended, for tests that treat the built program as a black box.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,7 @@ enum class output_target {
 	pipe,        // collected into program_result::out
 	file,        // written to launch::output_file
 	closed,      // the child starts without a standard output
-	full_device, // /dev/full: every write fails with ENOSPC
+	full_device, // /dev/full, where there is one: every write fails
 };
 
 struct launch {
@@ -18,7 +19,10 @@ struct launch {
 	std::string output_file;
 	bool input_closed =
 	    false; // otherwise standard input is the null device
-	bool empty_environment = false;
+	// The child's whole environment, as NAME=value entries; without it the
+	// child inherits this process's. A Windows child also gets SystemRoot,
+	// without which no Windows process starts.
+	std::optional<std::vector<std::string>> environment;
 };
 
 struct program_result {

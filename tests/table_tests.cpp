@@ -1,7 +1,13 @@
-#include "program_under_test.hpp"
+// The whole program is compiled into these tests, its main renamed to
+// run_demonstration, so that they see the table as the program declares it.
+#include "main.cpp"
+
+#include "scratch_directory.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,20 +19,30 @@
 namespace {
 
 using pointer_table::capacity;
+using table_contents = std::array<const void *, capacity>;
 
-// The table is program-wide and nothing empties it, so a scenario that needs
-// the table as the process starts runs in a child process started afresh.
-// The child ends with status 1 when any expectation in it failed.
-template <typename Scenario> void expect_on_fresh_table(Scenario scenario)
+table_contents contents() noexcept
 {
-	GTEST_FLAG_SET(death_test_style, "threadsafe");
-	EXPECT_EXIT(
-	    {
-		    scenario();
-		    std::exit(testing::Test::HasFailure() ? 1 : 0);
-	    },
-	    testing::ExitedWithCode(0), "");
+	table_contents c{};
+	std::copy(std::begin(pointer_table::pointer_array),
+	    std::end(pointer_table::pointer_array), c.begin());
+	return c;
 }
+
+// The table as the process started, taken before any test changes it.
+const table_contents contents_at_start = contents();
+const std::int32_t index_at_start = pointer_table::index;
+
+// Every test starts from the table as a new process has it.
+class PointerTable : public testing::Test {
+    protected:
+	void SetUp() override
+	{
+		std::fill(std::begin(pointer_table::pointer_array),
+		    std::end(pointer_table::pointer_array), nullptr);
+		pointer_table::index = 0;
+	}
+};
 
 void fill_to_capacity()
 {
@@ -35,96 +51,95 @@ void fill_to_capacity()
 	}
 }
 
-TEST(PointerTable, StartsEmptyWithEveryPositionNull)
+TEST_F(PointerTable, StartsEmptyWithEveryPositionNull)
 {
-	expect_on_fresh_table([] {
-		EXPECT_EQ(pointer_table::index, 0);
-		for (std::int32_t i = 0; i < capacity; ++i) {
-			EXPECT_EQ(get_pointer(i), nullptr) << "position " << i;
-		}
-	});
+	EXPECT_EQ(index_at_start, 0);
+	EXPECT_EQ(contents_at_start, table_contents{});
+	for (std::int32_t i = 0; i < capacity; ++i) {
+		EXPECT_EQ(get_pointer(i), nullptr) << "position " << i;
+	}
 }
 
-TEST(PointerTable, ReadsBackAddressesOfDifferentTypesByPositionInOrder)
+TEST_F(PointerTable, ReadsBackAddressesOfDifferentTypesByPositionInOrder)
 {
-	expect_on_fresh_table([] {
-		const char *text = "text";
-		const double number = 2.5;
-		append_pointer(text);
-		append_pointer(&number);
+	const char *text = "text";
+	const double number = 2.5;
+	append_pointer(text);
+	append_pointer(&number);
 
-		EXPECT_EQ(pointer_table::index, 2);
-		EXPECT_EQ(static_cast<const char *>(get_pointer(0)), text);
-		EXPECT_EQ(*static_cast<const double *>(get_pointer(1)), 2.5);
-		EXPECT_EQ(get_pointer(2), nullptr);
-	});
+	EXPECT_EQ(pointer_table::index, 2);
+	EXPECT_EQ(static_cast<const char *>(get_pointer(0)), text);
+	EXPECT_EQ(*static_cast<const double *>(get_pointer(1)), 2.5);
+	EXPECT_EQ(get_pointer(2), nullptr);
 }
 
-TEST(PointerTable, AppendingNullFillsAPositionAndStillAdvances)
+TEST_F(PointerTable, AppendingNullFillsAPositionAndStillAdvances)
 {
-	expect_on_fresh_table([] {
-		const int x = 1;
-		append_pointer(nullptr);
-		append_pointer(&x);
+	const int x = 1;
+	append_pointer(nullptr);
+	append_pointer(&x);
 
-		EXPECT_EQ(pointer_table::index, 2);
-		EXPECT_EQ(get_pointer(0), nullptr);
-		EXPECT_EQ(get_pointer(1), &x);
-	});
+	EXPECT_EQ(pointer_table::index, 2);
+	EXPECT_EQ(get_pointer(0), nullptr);
+	EXPECT_EQ(get_pointer(1), &x);
 }
 
-TEST(PointerTable, AppendingOneAddressTwiceFillsTwoPositions)
+TEST_F(PointerTable, AppendingOneAddressTwiceFillsTwoPositions)
 {
-	expect_on_fresh_table([] {
-		const int x = 1;
-		append_pointer(&x);
-		append_pointer(&x);
+	const int x = 1;
+	append_pointer(&x);
+	append_pointer(&x);
 
-		EXPECT_EQ(pointer_table::index, 2);
-		EXPECT_EQ(get_pointer(0), &x);
-		EXPECT_EQ(get_pointer(1), &x);
-	});
+	EXPECT_EQ(pointer_table::index, 2);
+	EXPECT_EQ(get_pointer(0), &x);
+	EXPECT_EQ(get_pointer(1), &x);
 }
 
-TEST(PointerTable, ReadingChangesNothing)
+TEST_F(PointerTable, ReadingChangesNothing)
 {
-	expect_on_fresh_table([] {
-		const int x = 1;
-		append_pointer(&x);
-		const auto before = pointer_table::pointer_array;
+	const int x = 1;
+	append_pointer(&x);
+	const table_contents before = contents();
 
-		EXPECT_EQ(get_pointer(0), &x);
-		EXPECT_EQ(get_pointer(0), &x);
-		EXPECT_EQ(get_pointer(5), nullptr);
-		EXPECT_EQ(pointer_table::index, 1);
-		EXPECT_EQ(pointer_table::pointer_array, before);
-	});
+	EXPECT_EQ(get_pointer(0), &x);
+	EXPECT_EQ(get_pointer(0), &x);
+	EXPECT_EQ(get_pointer(5), nullptr);
+	EXPECT_EQ(pointer_table::index, 1);
+	EXPECT_EQ(contents(), before);
 }
 
-TEST(PointerTable, TenthAppendFillsTheLastPosition)
+TEST_F(PointerTable, TenthAppendFillsTheLastPosition)
 {
-	expect_on_fresh_table([] {
-		std::array<int, capacity> values{};
-		for (const int &v : values) {
-			append_pointer(&v);
-		}
+	std::array<int, capacity> values{};
+	for (const int &v : values) {
+		append_pointer(&v);
+	}
 
-		EXPECT_EQ(pointer_table::index, capacity);
-		for (std::int32_t i = 0; i < capacity; ++i) {
-			EXPECT_EQ(get_pointer(i),
-			    &values.at(static_cast<std::size_t>(i)));
-		}
-	});
+	EXPECT_EQ(pointer_table::index, capacity);
+	for (std::int32_t i = 0; i < capacity; ++i) {
+		EXPECT_EQ(
+		    get_pointer(i), &values.at(static_cast<std::size_t>(i)))
+		    << "position " << i;
+	}
 }
 
-TEST(PointerTableGuardDeathTest, AppendToAFullTableStopsTheProgram)
+// The guard's line must be the whole of what the program writes before it
+// stops. (GoogleTest reads what a child wrote as text, so a newline is "\n"
+// on Windows too.)
+testing::Matcher<const std::string &> whole_error_output(
+    const std::string &line)
 {
-	EXPECT_DEATH(
-	    {
-		    fill_to_capacity();
-		    append_pointer(nullptr);
-	    },
-	    "append_pointer: table is full");
+	return {line + "\n"};
+}
+
+using PointerTableGuardDeathTest = PointerTable;
+
+TEST_F(PointerTableGuardDeathTest, AppendToAFullTableStopsTheProgram)
+{
+	fill_to_capacity();
+
+	EXPECT_DEATH(append_pointer(nullptr),
+	    whole_error_output("append_pointer: table is full (10 addresses)"));
 }
 
 struct outside_read {
@@ -134,75 +149,94 @@ struct outside_read {
 };
 
 class ReadOutsideTheTableDeathTest
-    : public testing::TestWithParam<outside_read> {};
+    : public PointerTable,
+      public testing::WithParamInterface<outside_read> {};
 
 TEST_P(ReadOutsideTheTableDeathTest, StopsTheProgramNamingThePosition)
 {
-	EXPECT_DEATH(get_pointer(GetParam().position), GetParam().message);
+	EXPECT_DEATH(get_pointer(GetParam().position),
+	    whole_error_output(GetParam().message));
 }
 
 INSTANTIATE_TEST_SUITE_P(PointerTableGuard, ReadOutsideTheTableDeathTest,
-    testing::Values(
-        outside_read{"MinusOne", -1, "get_pointer: position -1 is outside"},
-        outside_read{"Ten", capacity, "get_pointer: position 10 is outside"},
+    testing::Values(outside_read{"MinusOne", -1,
+                        "get_pointer: position -1 is outside 0 to 9"},
+        outside_read{
+            "Ten", capacity, "get_pointer: position 10 is outside 0 to 9"},
         outside_read{"Int32Max", std::numeric_limits<std::int32_t>::max(),
-            "get_pointer: position 2147483647 is outside"},
+            "get_pointer: position 2147483647 is outside 0 to 9"},
         outside_read{"Int32Min", std::numeric_limits<std::int32_t>::min(),
-            "get_pointer: position -2147483648 is outside"}),
+            "get_pointer: position -2147483648 is outside 0 to 9"}),
     [](const testing::TestParamInfo<outside_read> &c) {
 	    return std::string(c.param.name);
     });
 
-TEST(Demonstration, LeavesTheTextAtPositionZeroAndTheIntegerAtPositionOne)
+// The demonstration prints to standard output and then closes it, so it
+// runs in a process of its own. That process reports, as one line on
+// standard error, how the run ended, what it left in the table and what it
+// printed; the test compares the line as a whole.
+[[noreturn]] void run_demonstration_and_report()
 {
-	expect_on_fresh_table([] {
-		EXPECT_EQ(run_demonstration(), 0);
-
-		EXPECT_EQ(pointer_table::index, 2);
-		EXPECT_STREQ(
-		    static_cast<const char *>(get_pointer(0)), "some data!");
-		// The integer was a local of the demonstration and is gone: its
-		// address is still held but must not be read.
-		EXPECT_NE(get_pointer(1), nullptr);
-		for (std::int32_t i = 2; i < capacity; ++i) {
-			EXPECT_EQ(get_pointer(i), nullptr) << "position " << i;
-		}
-	});
-}
-
-std::string read_file(const std::string &path)
-{
+	const std::string path = (scratch_directory() / "stdout.txt").string();
+	if (std::freopen(path.c_str(), "w", stdout) == nullptr) {
+		std::fprintf(stderr, "cannot send standard output to %s\n",
+		    path.c_str());
+		std::exit(1);
+	}
+	const int status = run_demonstration();
 	std::ifstream in(path);
-	return {std::istreambuf_iterator<char>(in), {}};
+	const std::string printed{std::istreambuf_iterator<char>(in), {}};
+
+	bool rest_null = true;
+	for (std::int32_t i = 2; i < capacity; ++i) {
+		rest_null = rest_null && get_pointer(i) == nullptr;
+	}
+	// Position 1 held a local of the demonstration, which is gone: its
+	// address may be compared but not read.
+	std::fprintf(stderr,
+	    "status %d, index %d, position 0 \"%s\", position 1 %s, "
+	    "positions 2 to 9 %s, printed \"%s\"\n",
+	    status, pointer_table::index,
+	    static_cast<const char *>(get_pointer(0)),
+	    get_pointer(1) != nullptr ? "set" : "null",
+	    rest_null ? "null" : "not all null", printed.c_str());
+	std::exit(0);
 }
 
-TEST(Demonstration, PrintsWhatItReadsFromTheTable)
-{
-	// Addresses appended before the demonstration runs hold positions 0 and
-	// 1, so its output shows whether it prints through the table.
-	const std::string path =
-	    testing::TempDir() + "demonstration_prints_through_table.txt";
-	expect_on_fresh_table([&path] {
-		const char *other_text = "another text";
-		static const std::int32_t other_number = 42;
-		append_pointer(other_text);
-		append_pointer(&other_number);
+class Demonstration : public PointerTable {
+    protected:
+	void SetUp() override
+	{
+		PointerTable::SetUp();
+		// A new process, whose scratch directory is its own.
+		GTEST_FLAG_SET(death_test_style, "threadsafe");
+	}
+};
 
-		ASSERT_NE(std::freopen(path.c_str(), "w", stdout), nullptr);
-		const int status = run_demonstration();
-		std::fclose(stdout);
-		const std::string printed = read_file(path);
-		std::remove(path.c_str());
-		// stdout is gone, so a mismatch is reported on stderr.
-		const std::string expected =
-		    "\n b2 arsebuli nishvneloba *b2=42"
-		    "\n s2 masivia s2[]=another text\n";
-		if (status != 0 || printed != expected) {
-			std::fprintf(stderr, "status %d, printed \"%s\"\n",
-			    status, printed.c_str());
-			std::exit(1);
-		}
-	});
+TEST_F(Demonstration, LeavesTheTextAtPositionZeroAndTheIntegerAtPositionOne)
+{
+	EXPECT_EXIT(run_demonstration_and_report(), testing::ExitedWithCode(0),
+	    whole_error_output("status 0, index 2, "
+	                       "position 0 \"some data!\", position 1 set, "
+	                       "positions 2 to 9 null, printed \""
+	                       "\n b2 arsebuli nishvneloba *b2=10"
+	                       "\n s2 masivia s2[]=some data!\n\""));
+}
+
+// Addresses appended before the demonstration runs hold positions 0 and 1,
+// so its output shows whether it prints through the table or around it.
+TEST_F(Demonstration, PrintsWhatItReadsFromTheTable)
+{
+	static const std::int32_t other_number = 42;
+	append_pointer("another text");
+	append_pointer(&other_number);
+
+	EXPECT_EXIT(run_demonstration_and_report(), testing::ExitedWithCode(0),
+	    whole_error_output("status 0, index 4, "
+	                       "position 0 \"another text\", position 1 set, "
+	                       "positions 2 to 9 not all null, printed \""
+	                       "\n b2 arsebuli nishvneloba *b2=42"
+	                       "\n s2 masivia s2[]=another text\n\""));
 }
 
 } // namespace
