@@ -126,13 +126,23 @@ TEST_P(UnwritableOutput, ReportsTheReasonOnOneLineAndExitsOne)
 	EXPECT_EQ(r.exit_code, 1);
 }
 
+// What a write to a missing standard output gives depends on whose printf
+// the program uses: the tests are built with the program's toolchain.
+#if defined(_WIN32) && defined(__USE_MINGW_ANSI_STDIO) && __USE_MINGW_ANSI_STDIO
+// MinGW's own printf, over msvcrt or the UCRT: no call fails, only the
+// stream's error flag is set, and there is no errno.
+constexpr const char *closed_output_reason = "write error";
+#else
+// The UCRT's own printf (MSVC, clang-cl): fflush fails with EBADF, as the
+// write does on POSIX.
+constexpr const char *closed_output_reason = "Bad file descriptor";
+#endif
+
 INSTANTIATE_TEST_SUITE_P(Program, UnwritableOutput,
     testing::Values(failed_output{"FullDevice", output_target::full_device,
                         "No space left on device"},
-        // Windows' C runtime writes to a missing handle without a failed
-        // call: only the stream's error flag tells, and there is no errno.
         failed_output{"ClosedStandardOutput", output_target::closed,
-            on_windows ? "write error" : "Bad file descriptor"}),
+            closed_output_reason}),
     [](const testing::TestParamInfo<failed_output> &c) {
 	    return std::string(c.param.name);
     });
@@ -211,6 +221,45 @@ INSTANTIATE_TEST_SUITE_P(Program, OutputWrites,
 	    return std::string(
 	        c.param == output_target::file ? "File" : "Pipe");
     });
+
+// With standard output unbuffered, each printf is a write of its own. The
+// first one fails, and the program must stop there, with the reason that
+// write gave, rather than write on.
+TEST(Program, StopsAtAFailedFirstWrite)
+{
+	if (const std::string why = why_strace_cannot_run(); !why.empty()) {
+		GTEST_SKIP() << why;
+	}
+	if (*stdbuf_program == '\0') {
+		GTEST_SKIP()
+		    << "stdbuf was not found when the build was configured";
+	}
+	launch trial;
+	trial.args = {stdbuf_program, "-o0", printf_baseline_program};
+	if (const program_result r = run_program(trial); r.exit_code != 0) {
+		GTEST_SKIP() << "stdbuf cannot run here: " << r.err;
+	}
+	const std::string trace = scratch_file("write-trace.txt");
+	launch l;
+	l.args = {stdbuf_program, "-o0", strace_program, "-qq", "-e",
+	    "trace=write", "-e", "inject=write:error=EIO:when=1", "-o", trace,
+	    demo_program};
+
+	const program_result r = run_program(l);
+
+	const std::string log = read_file(trace);
+	ASSERT_EQ(
+	    log.rfind("write(1, \"\\n b2 arsebuli nishvneloba *b2=10\", 32)"
+	              " = -1 EIO",
+	        0),
+	    0U)
+	    << "the first write is not the first line alone:\n"
+	    << log;
+	EXPECT_EQ(writes_to_standard_output(log), 1) << log;
+	EXPECT_EQ(r.out, "");
+	EXPECT_EQ(r.err, error_line("Input/output error"));
+	EXPECT_EQ(r.exit_code, 1);
+}
 
 // Some file systems report a lost write only when the file is closed. The
 // kernel's answer to the program's close of standard output is replaced by
@@ -302,6 +351,8 @@ TEST(Program, RunsCleanUnderMemcheck)
 	l.args = {valgrind_program, "--quiet", "--vgdb=no",
 	    "--error-exitcode=99", "--leak-check=full", "--show-leak-kinds=all",
 	    "--errors-for-leak-kinds=all", demo_program};
+	// valgrind keeps files of its own in TMPDIR while it runs.
+	l.environment = {"TMPDIR=" + scratch_directory().string()};
 
 	const program_result r = run_program(l);
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -132,13 +133,24 @@ testing::Matcher<const std::string &> whole_error_output(
 	return {line + "\n"};
 }
 
+// The guard ends the program as std::abort() does: a POSIX process dies of
+// SIGABRT, and a Windows one ends with status 3, with either C runtime.
+bool ended_by_abort(int status)
+{
+#ifdef _WIN32
+	return testing::ExitedWithCode(3)(status);
+#else
+	return testing::KilledBySignal(SIGABRT)(status);
+#endif
+}
+
 using PointerTableGuardDeathTest = PointerTable;
 
 TEST_F(PointerTableGuardDeathTest, AppendToAFullTableStopsTheProgram)
 {
 	fill_to_capacity();
 
-	EXPECT_DEATH(append_pointer(nullptr),
+	EXPECT_EXIT(append_pointer(nullptr), ended_by_abort,
 	    whole_error_output("append_pointer: table is full (10 addresses)"));
 }
 
@@ -154,7 +166,7 @@ class ReadOutsideTheTableDeathTest
 
 TEST_P(ReadOutsideTheTableDeathTest, StopsTheProgramNamingThePosition)
 {
-	EXPECT_DEATH(get_pointer(GetParam().position),
+	EXPECT_EXIT(get_pointer(GetParam().position), ended_by_abort,
 	    whole_error_output(GetParam().message));
 }
 
