@@ -65,6 +65,7 @@ std::string scratch_file(const std::string &name)
 launch demo_with(std::vector<std::string> args)
 {
 	launch l;
+	l.args.assign(demo_emulator.begin(), demo_emulator.end());
 	l.args.emplace_back(demo_program);
 	l.args.insert(l.args.end(), args.begin(), args.end());
 	return l;
@@ -150,6 +151,10 @@ INSTANTIATE_TEST_SUITE_P(Program, UnwritableOutput,
 // Why a Linux tool cannot examine the program in this build; empty if it can.
 std::string why_tool_cannot_run(const std::string &name, const char *path)
 {
+	if (!demo_emulator.empty()) {
+		return name +
+		    " cannot look inside a program that runs under an emulator";
+	}
 	if (*path == '\0') {
 		return name + " was not found when the build was configured";
 	}

@@ -2,7 +2,7 @@
 // run_demonstration, so that they see the table as the program declares it.
 #include "main.cpp"
 
-#include "scratch_directory.hpp"
+#include "emulator.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
 #include <limits>
 #include <string>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -124,13 +130,24 @@ TEST_F(PointerTable, TenthAppendFillsTheLastPosition)
 	}
 }
 
-// The guard's line must be the whole of what the program writes before it
-// stops. (GoogleTest reads what a child wrote as text, so a newline is "\n"
-// on Windows too.)
+// The line must be the whole of what the program writes before it stops.
+// (GoogleTest reads what a child wrote as text, so a newline is "\n" on
+// Windows too.)
 testing::Matcher<const std::string &> whole_error_output(
     const std::string &line)
 {
 	return {line + "\n"};
+}
+
+// The same, for a program that the guard stops: under qemu-user, the
+// emulator then reports the signal on a line of its own.
+testing::Matcher<const std::string &> whole_error_output_of_abort(
+    const std::string &line)
+{
+	return {line + "\n" +
+	    (runs_under_qemu
+	            ? "qemu: uncaught target signal 6 (Aborted) - core dumped\n"
+	            : "")};
 }
 
 // The guard ends the program as std::abort() does: a POSIX process dies of
@@ -151,7 +168,8 @@ TEST_F(PointerTableGuardDeathTest, AppendToAFullTableStopsTheProgram)
 	fill_to_capacity();
 
 	EXPECT_EXIT(append_pointer(nullptr), ended_by_abort,
-	    whole_error_output("append_pointer: table is full (10 addresses)"));
+	    whole_error_output_of_abort(
+	        "append_pointer: table is full (10 addresses)"));
 }
 
 struct outside_read {
@@ -167,7 +185,7 @@ class ReadOutsideTheTableDeathTest
 TEST_P(ReadOutsideTheTableDeathTest, StopsTheProgramNamingThePosition)
 {
 	EXPECT_EXIT(get_pointer(GetParam().position), ended_by_abort,
-	    whole_error_output(GetParam().message));
+	    whole_error_output_of_abort(GetParam().message));
 }
 
 INSTANTIATE_TEST_SUITE_P(PointerTableGuard, ReadOutsideTheTableDeathTest,
@@ -183,21 +201,54 @@ INSTANTIATE_TEST_SUITE_P(PointerTableGuard, ReadOutsideTheTableDeathTest,
 	    return std::string(c.param.name);
     });
 
+// Makes standard output the write end of a pipe, so that the demonstration's
+// output can be read back once it has closed standard output; returns the
+// read end. The output is far smaller than a pipe holds.
+int capture_standard_output()
+{
+	std::array<int, 2> fds{};
+#ifdef _WIN32
+	const bool made =
+	    _pipe(fds.data(), 4096, _O_BINARY | _O_NOINHERIT) == 0 &&
+	    _dup2(fds[1], 1) == 0 && _close(fds[1]) == 0;
+#else
+	const bool made =
+	    pipe(fds.data()) == 0 && dup2(fds[1], 1) == 1 && close(fds[1]) == 0;
+#endif
+	if (!made) {
+		std::perror("cannot capture standard output");
+		std::_Exit(1);
+	}
+	return fds[0];
+}
+
+std::string read_to_end(int fd)
+{
+	std::string data;
+	std::array<char, 256> buffer{};
+	for (;;) {
+#ifdef _WIN32
+		const int got = _read(fd, buffer.data(), buffer.size());
+#else
+		const ssize_t got = read(fd, buffer.data(), buffer.size());
+#endif
+		if (got <= 0) {
+			return data;
+		}
+		data.append(buffer.data(), static_cast<std::size_t>(got));
+	}
+}
+
 // The demonstration prints to standard output and then closes it, so it
 // runs in a process of its own. That process reports, as one line on
 // standard error, how the run ended, what it left in the table and what it
-// printed; the test compares the line as a whole.
+// printed; the test compares the line as a whole. It ends with _Exit, so
+// that nothing of the test process's own is torn down twice.
 [[noreturn]] void run_demonstration_and_report()
 {
-	const std::string path = (scratch_directory() / "stdout.txt").string();
-	if (std::freopen(path.c_str(), "w", stdout) == nullptr) {
-		std::fprintf(stderr, "cannot send standard output to %s\n",
-		    path.c_str());
-		std::exit(1);
-	}
+	const int output = capture_standard_output();
 	const int status = run_demonstration();
-	std::ifstream in(path);
-	const std::string printed{std::istreambuf_iterator<char>(in), {}};
+	const std::string printed = read_to_end(output);
 
 	bool rest_null = true;
 	for (std::int32_t i = 2; i < capacity; ++i) {
@@ -212,18 +263,10 @@ INSTANTIATE_TEST_SUITE_P(PointerTableGuard, ReadOutsideTheTableDeathTest,
 	    static_cast<const char *>(get_pointer(0)),
 	    get_pointer(1) != nullptr ? "set" : "null",
 	    rest_null ? "null" : "not all null", printed.c_str());
-	std::exit(0);
+	std::_Exit(0);
 }
 
-class Demonstration : public PointerTable {
-    protected:
-	void SetUp() override
-	{
-		PointerTable::SetUp();
-		// A new process, whose scratch directory is its own.
-		GTEST_FLAG_SET(death_test_style, "threadsafe");
-	}
-};
+using Demonstration = PointerTable;
 
 TEST_F(Demonstration, LeavesTheTextAtPositionZeroAndTheIntegerAtPositionOne)
 {
