@@ -40,10 +40,10 @@ check_output() {
 	fi
 }
 
-only() { # only PATTERN: the one file in the build directory that matches
-	local files=("$linux"/$1)
+only() { # only DIR PATTERN: the one file in DIR that PATTERN matches
+	local files=("$1"/$2)
 	[[ ${#files[@]} -eq 1 && -f ${files[0]} ]] || {
-		echo "no single $1 in $linux" >&2
+		echo "no single $2 in $1" >&2
 		exit 1
 	}
 	echo "${files[0]}"
@@ -60,7 +60,7 @@ for strip in "" --strip; do
 		"$scratch/expected" "$prefix/bin/pointer_table_demo"
 done
 
-deb=$(only 'pointer-table-demo_*.deb')
+deb=$(only "$linux" 'pointer-table-demo_*.deb')
 dpkg-deb -x "$deb" "$scratch/deb"
 check_output "the program from $(basename "$deb")" "$scratch/expected" "$scratch/deb/usr/bin/pointer_table_demo"
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -72,14 +72,13 @@ else
 	fail "lintian: $(cat "$scratch/lintian")"
 fi
 
-tgz=$(only 'pointer_table_demo-*.tar.gz')
+tgz=$(only "$linux" 'pointer_table_demo-*.tar.gz')
 mkdir "$scratch/tgz"
 tar -xzf "$tgz" -C "$scratch/tgz"
 check_output "the program from $(basename "$tgz")" "$scratch/expected" "$scratch/tgz"/*/bin/pointer_table_demo
 
 if [[ -n $windows ]]; then
-	linux=$windows
-	zip=$(only 'pointer_table_demo-*.zip')
+	zip=$(only "$windows" 'pointer_table_demo-*.zip')
 	mkdir "$scratch/zip"
 	cmake -E chdir "$scratch/zip" cmake -E tar xf "$zip"
 	for f in README.md LICENSE; do

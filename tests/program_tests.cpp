@@ -235,9 +235,10 @@ TEST(Program, StopsAtAFailedFirstWrite)
 	if (const std::string why = why_strace_cannot_run(); !why.empty()) {
 		GTEST_SKIP() << why;
 	}
-	if (*stdbuf_program == '\0') {
-		GTEST_SKIP()
-		    << "stdbuf was not found when the build was configured";
+	if (const std::string why =
+	        why_tool_cannot_run("stdbuf", stdbuf_program);
+	    !why.empty()) {
+		GTEST_SKIP() << why;
 	}
 	launch trial;
 	trial.args = {stdbuf_program, "-o0", printf_baseline_program};
