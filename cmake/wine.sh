@@ -9,7 +9,13 @@
 #
 # start makes the prefix ready and waits until it is written: programs
 # started side by side on a prefix that does not exist yet would each begin
-# to make it. stop ends Wine's server, so that no process outlives a run.
+# to make it. It also starts the one server that the whole run shares.
+# Debian's wineserver otherwise exits as soon as no program runs, and the
+# next program starts another, which boots the prefix's services again; a
+# program started while one server stops or the next one boots can fail
+# before it runs (CreateProcess fails with ERROR_INTERNAL_ERROR). This server
+# stays until stop ends it, or a minute after its last program if stop never
+# comes. stop ends it, so that no process outlives a run.
 set -eu
 wine64=$1 wineserver=$2 dir=$3 action=$4
 shift 4
@@ -23,8 +29,15 @@ export WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe='
 case $action in
 run) exec "$wine64" "$@" ;;
 start)
-	"$wine64" wineboot.exe --init
-	"$wineserver" -w
+	"$wineserver" -w # a server still running on this prefix
+	mkdir -p "$WINEPREFIX"
+	# The server and the services that booting starts outlive this script,
+	# so they must not hold the caller's output open: CTest would wait for
+	# them. What they write is kept in DIR.
+	"$wineserver" -p60 </dev/null >"$dir/server.log" 2>&1 ||
+		{ cat "$dir/server.log" >&2; exit 1; }
+	"$wine64" wineboot.exe --init </dev/null >"$dir/boot.log" 2>&1 ||
+		{ cat "$dir/boot.log" >&2; exit 1; }
 	;;
 stop) "$wineserver" -k 2>/dev/null || true ;;
 *)
