@@ -2,6 +2,12 @@
 # (g++-aarch64-linux-gnu); the results run under qemu-user (qemu-user),
 # with the target's libraries from /usr/aarch64-linux-gnu. binfmt_misc need
 # not be set up: every program for the target is started through qemu.
+#
+# What the tests need to know about running programs here:
+#   POINTER_TABLE_DEMO_TEST_EMULATOR          the command that a test puts
+#       before a program for the target that it starts (qemu.sh and qemu)
+#   POINTER_TABLE_DEMO_EMULATOR_REPORTS_SIGNAL  ON: qemu-user adds a line of
+#       its own to standard error when a signal ends the program it runs
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 
@@ -29,3 +35,5 @@ if(NOT QEMU_AARCH64_PROGRAM)
 endif()
 set(CMAKE_CROSSCOMPILING_EMULATOR /bin/sh ${CMAKE_CURRENT_LIST_DIR}/qemu.sh
   ${QEMU_AARCH64_PROGRAM} ${target_root})
+set(POINTER_TABLE_DEMO_TEST_EMULATOR ${CMAKE_CROSSCOMPILING_EMULATOR})
+set(POINTER_TABLE_DEMO_EMULATOR_REPORTS_SIGNAL ON)

@@ -1,5 +1,13 @@
 # Cross-compiling for 64-bit Windows with MinGW-w64 (Debian's
 # g++-mingw-w64-x86-64-posix); the results run under Wine (Debian's wine64).
+#
+# What the tests need to know about running programs here:
+#   POINTER_TABLE_DEMO_WINE_CONTROL  wine.sh with Wine's programs and its
+#       directory: add "start", "stop" or "run PROGRAM [ARG...]" (see wine.sh)
+#   POINTER_TABLE_DEMO_TEST_DRIVE    Z:, the drive under which a Windows
+#       program sees the build host's file system
+# The test programs themselves run under Wine and start the program with
+# CreateProcess, so a test puts no emulator before it.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -12,7 +20,6 @@ if(NOT MINGW_CXX_COMPILER OR NOT MINGW_C_COMPILER)
 endif()
 set(CMAKE_C_COMPILER ${MINGW_C_COMPILER})
 set(CMAKE_CXX_COMPILER ${MINGW_CXX_COMPILER})
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 
 set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
@@ -28,6 +35,7 @@ if(NOT WINE64_PROGRAM OR NOT WINESERVER_PROGRAM)
   message(FATAL_ERROR "The Windows build runs its tests under Wine, whose "
     "wine64 and wineserver were not found (on Debian: the package wine64).")
 endif()
-set(WINE_CONTROL /bin/sh ${CMAKE_CURRENT_LIST_DIR}/wine.sh
+set(POINTER_TABLE_DEMO_WINE_CONTROL /bin/sh ${CMAKE_CURRENT_LIST_DIR}/wine.sh
   ${WINE64_PROGRAM} ${WINESERVER_PROGRAM} ${CMAKE_BINARY_DIR}/wine)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE_CONTROL} run)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${POINTER_TABLE_DEMO_WINE_CONTROL} run)
+set(POINTER_TABLE_DEMO_TEST_DRIVE Z:)

@@ -14,8 +14,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-printf '\n b2 arsebuli nishvneloba *b2=10\n s2 masivia s2[]=some data!\n' >"$scratch/expected"
-printf '\r\n b2 arsebuli nishvneloba *b2=10\r\n s2 masivia s2[]=some data!\r\n' >"$scratch/expected.crlf"
+# The exact output, as the tests expect it; on Windows each newline is CR LF.
+expected_output=$here/../tests/expected_output.txt
+[[ -s $expected_output ]] || { echo "no expected output in $expected_output" >&2; exit 1; }
+sed 's/$/\r/' "$expected_output" >"$scratch/expected.crlf"
 
 failures=0
 fail() {
@@ -57,12 +59,12 @@ for strip in "" --strip; do
 		[[ -f $prefix/$f ]] || fail "cmake --install $strip put no $f under the prefix"
 	done
 	check_output "the program installed with cmake --install $strip" \
-		"$scratch/expected" "$prefix/bin/pointer_table_demo"
+		"$expected_output" "$prefix/bin/pointer_table_demo"
 done
 
 deb=$(only "$linux" 'pointer-table-demo_*.deb')
 dpkg-deb -x "$deb" "$scratch/deb"
-check_output "the program from $(basename "$deb")" "$scratch/expected" "$scratch/deb/usr/bin/pointer_table_demo"
+check_output "the program from $(basename "$deb")" "$expected_output" "$scratch/deb/usr/bin/pointer_table_demo"
 depends=$(dpkg-deb -f "$deb" Depends)
 [[ $depends =~ ^libc6(\ \([^\)]*\))?$ ]] || fail "the .deb depends on: $depends"
 echo "ok: the .deb depends on $depends"
@@ -75,7 +77,7 @@ fi
 tgz=$(only "$linux" 'pointer_table_demo-*.tar.gz')
 mkdir "$scratch/tgz"
 tar -xzf "$tgz" -C "$scratch/tgz"
-check_output "the program from $(basename "$tgz")" "$scratch/expected" "$scratch/tgz"/*/bin/pointer_table_demo
+check_output "the program from $(basename "$tgz")" "$expected_output" "$scratch/tgz"/*/bin/pointer_table_demo
 
 if [[ -n $windows ]]; then
 	zip=$(only "$windows" 'pointer_table_demo-*.zip')

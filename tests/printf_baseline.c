@@ -1,5 +1,5 @@
 /*
- * The yardstick for the program's cost: its output path in plain C, with
+ * The C baseline for the program's cost: its output path in plain C, with
  * the same calls, the same checks and the same report, and no table.
  */
 #include <errno.h>

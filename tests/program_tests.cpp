@@ -1,4 +1,5 @@
 #include "build_config.hpp"
+#include "expected_output.hpp"
 #include "run_program.hpp"
 #include "scratch_directory.hpp"
 
@@ -24,20 +25,14 @@ constexpr bool on_windows = false;
 // The console's text mode writes each newline as CR LF on Windows.
 std::string with_native_newlines(const std::string &text)
 {
-	std::string native;
-	for (const char c : text) {
-		if (on_windows && c == '\n') {
-			native += '\r';
-		}
-		native += c;
-	}
-	return native;
+	return on_windows ? with_crlf_newlines(text) : text;
 }
 
-std::string expected_output()
+const std::string &expected_output()
 {
-	return with_native_newlines("\n b2 arsebuli nishvneloba *b2=10"
-	                            "\n s2 masivia s2[]=some data!\n");
+	static const std::string text =
+	    with_native_newlines(read_expected_output(expected_output_file));
+	return text;
 }
 
 std::string error_line(const std::string &reason)
@@ -65,7 +60,7 @@ std::string scratch_file(const std::string &name)
 launch demo_with(std::vector<std::string> args)
 {
 	launch l;
-	l.args.assign(demo_emulator.begin(), demo_emulator.end());
+	l.args.assign(test_emulator.begin(), test_emulator.end());
 	l.args.emplace_back(demo_program);
 	l.args.insert(l.args.end(), args.begin(), args.end());
 	return l;
@@ -151,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Program, UnwritableOutput,
 // Why a Linux tool cannot examine the program in this build; empty if it can.
 std::string why_tool_cannot_run(const std::string &name, const char *path)
 {
-	if (!demo_emulator.empty()) {
+	if (!test_emulator.empty()) {
 		return name +
 		    " cannot look inside a program that runs under an emulator";
 	}
@@ -165,7 +160,7 @@ std::string why_tool_cannot_run(const std::string &name, const char *path)
 }
 
 // strace may be installed where tracing is not permitted (in a container,
-// or under a debugger); a trial run of the C yardstick tells.
+// or under a debugger); a trial run of the C baseline tells.
 std::string why_strace_cannot_run()
 {
 	if (std::string why = why_tool_cannot_run("strace", strace_program);
@@ -180,6 +175,16 @@ std::string why_strace_cannot_run()
 		return "strace cannot trace here: " + r.err;
 	}
 	return "";
+}
+
+// TEXT as strace shows a write's data: a newline as \n.
+std::string as_strace_shows(const std::string &text)
+{
+	std::string shown;
+	for (const char c : text) {
+		shown += c == '\n' ? std::string("\\n") : std::string(1, c);
+	}
+	return shown;
 }
 
 // Counts the program's writes to standard output in an strace log.
@@ -254,10 +259,12 @@ TEST(Program, StopsAtAFailedFirstWrite)
 	const program_result r = run_program(l);
 
 	const std::string log = read_file(trace);
-	ASSERT_EQ(
-	    log.rfind("write(1, \"\\n b2 arsebuli nishvneloba *b2=10\", 32)"
-	              " = -1 EIO",
-	        0),
+	const std::string first_line =
+	    expected_output().substr(0, expected_output().find('\n', 1));
+	ASSERT_EQ(log.rfind("write(1, \"" + as_strace_shows(first_line) +
+	                  "\", " + std::to_string(first_line.size()) +
+	                  ") = -1 EIO",
+	              0),
 	    0U)
 	    << "the first write is not the first line alone:\n"
 	    << log;

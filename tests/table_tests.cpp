@@ -2,7 +2,8 @@
 // run_demonstration, so that they see the table as the program declares it.
 #include "main.cpp"
 
-#include "emulator.hpp"
+#include "build_config.hpp"
+#include "expected_output.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <limits>
+#include <stdexcept>
 #include <string>
 
 #ifdef _WIN32
@@ -145,7 +147,7 @@ testing::Matcher<const std::string &> whole_error_output_of_abort(
     const std::string &line)
 {
 	return {line + "\n" +
-	    (runs_under_qemu
+	    (emulator_reports_signal
 	            ? "qemu: uncaught target signal 6 (Aborted) - core dumped\n"
 	            : "")};
 }
@@ -266,6 +268,29 @@ std::string read_to_end(int fd)
 	std::_Exit(0);
 }
 
+// The demonstration's output, as it reads it from the table. It writes into
+// a pipe, which the C runtime keeps in binary mode: "\n" on Windows too.
+const std::string &printed_by_demonstration()
+{
+	static const std::string text =
+	    read_expected_output(expected_output_file);
+	return text;
+}
+
+// TEXT with its one FROM replaced by TO; a text without FROM is an error in
+// the expected output, not a passing test.
+std::string replaced(std::string text, const std::string &from,
+    const std::string &to)
+{
+	const std::size_t at = text.find(from);
+	if (at == std::string::npos || text.find(from, at + 1) !=
+	        std::string::npos) {
+		throw std::invalid_argument(
+		    "not exactly one \"" + from + "\" in \"" + text + "\"");
+	}
+	return text.replace(at, from.size(), to);
+}
+
 using Demonstration = PointerTable;
 
 TEST_F(Demonstration, LeavesTheTextAtPositionZeroAndTheIntegerAtPositionOne)
@@ -273,9 +298,8 @@ TEST_F(Demonstration, LeavesTheTextAtPositionZeroAndTheIntegerAtPositionOne)
 	EXPECT_EXIT(run_demonstration_and_report(), testing::ExitedWithCode(0),
 	    whole_error_output("status 0, index 2, "
 	                       "position 0 \"some data!\", position 1 set, "
-	                       "positions 2 to 9 null, printed \""
-	                       "\n b2 arsebuli nishvneloba *b2=10"
-	                       "\n s2 masivia s2[]=some data!\n\""));
+	                       "positions 2 to 9 null, printed \"" +
+	        printed_by_demonstration() + "\""));
 }
 
 // Addresses appended before the demonstration runs hold positions 0 and 1,
@@ -285,13 +309,15 @@ TEST_F(Demonstration, PrintsWhatItReadsFromTheTable)
 	static const std::int32_t other_number = 42;
 	append_pointer("another text");
 	append_pointer(&other_number);
+	const std::string printed =
+	    replaced(replaced(printed_by_demonstration(), "=10", "=42"),
+	        "some data!", "another text");
 
 	EXPECT_EXIT(run_demonstration_and_report(), testing::ExitedWithCode(0),
 	    whole_error_output("status 0, index 4, "
 	                       "position 0 \"another text\", position 1 set, "
-	                       "positions 2 to 9 not all null, printed \""
-	                       "\n b2 arsebuli nishvneloba *b2=42"
-	                       "\n s2 masivia s2[]=another text\n\""));
+	                       "positions 2 to 9 not all null, printed \"" +
+	        printed + "\""));
 }
 
 } // namespace

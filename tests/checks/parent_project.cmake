@@ -3,10 +3,12 @@
 # checks that the program builds and runs and that nothing else came along:
 # no tests, no install rules, nothing fetched.
 #   cmake -D HOW=... -D SOURCE_DIR=... -D BINARY_DIR=... -D GENERATOR=...
-#         -D MAKE_PROGRAM=... -D CXX_COMPILER=... -P parent_project.cmake
+#         -D MAKE_PROGRAM=... -D CXX_COMPILER=... -D EXPECTED=<expected output>
+#         -P parent_project.cmake
+file(READ ${EXPECTED} expected)
 file(REMOVE_RECURSE ${BINARY_DIR})
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/parent_project -B ${BINARY_DIR}
+  COMMAND ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/parent_project -B ${BINARY_DIR}
     -G ${GENERATOR} -D CMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}
     -D CMAKE_CXX_COMPILER=${CXX_COMPILER} -D CMAKE_BUILD_TYPE=Release
     -D HOW=${HOW} -D DEMO_SOURCE_DIR=${SOURCE_DIR}
@@ -28,8 +30,7 @@ if(NOT found EQUAL 1)
   message(FATAL_ERROR "the parent's build made ${found} programs: ${programs}")
 endif()
 execute_process(COMMAND ${programs} OUTPUT_VARIABLE out RESULT_VARIABLE status)
-if(NOT status EQUAL 0 OR NOT out STREQUAL
-    "\n b2 arsebuli nishvneloba *b2=10\n s2 masivia s2[]=some data!\n")
+if(NOT status EQUAL 0 OR NOT out STREQUAL expected)
   message(FATAL_ERROR "the program built by the parent printed \"${out}\" "
     "and exited with ${status}")
 endif()

@@ -1,0 +1,44 @@
+# pointer_table_demo_build_config(<target>
+#     PROGRAM <program target>   the build of the program under test
+#     BASELINE <target>          the C baseline
+#     EXPECTED_OUTPUT <file>     the program's exact output
+#     [EMULATOR <command>...]    what a test puts before a program it starts
+#     [EMULATOR_REPORTS_SIGNAL <bool>]
+#     [DRIVE <letter:>]          under which the test sees the build host's /
+#     [SANITIZED <bool>]
+#     [VALGRIND <path>] [STRACE <path>] [STDBUF <path>])
+#
+# Gives <target> the header build_config.hpp, made from build_config.hpp.in
+# beside this file: what the tests need to know of the build, as C++
+# constants. One header for each configuration, as multi-configuration
+# generators need; a tool's path is empty where it was not found.
+function(pointer_table_demo_build_config target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg ""
+    "PROGRAM;BASELINE;EXPECTED_OUTPUT;EMULATOR_REPORTS_SIGNAL;DRIVE;SANITIZED;VALGRIND;STRACE;STDBUF"
+    "EMULATOR")
+  set(drive "${arg_DRIVE}")
+  set(program "${arg_PROGRAM}")
+  set(baseline "${arg_BASELINE}")
+  set(expected_output "${arg_EXPECTED_OUTPUT}")
+  set(valgrind "${arg_VALGRIND}")
+  set(strace "${arg_STRACE}")
+  set(stdbuf "${arg_STDBUF}")
+  set(sanitized false)
+  if(arg_SANITIZED)
+    set(sanitized true)
+  endif()
+  set(reports_signal false)
+  if(arg_EMULATOR_REPORTS_SIGNAL)
+    set(reports_signal true)
+  endif()
+  list(LENGTH arg_EMULATOR emulator_length)
+  list(TRANSFORM arg_EMULATOR REPLACE "(.+)" "\"\\1\"" OUTPUT_VARIABLE quoted)
+  list(JOIN quoted ", " emulator_initialiser)
+
+  set(template "${CMAKE_CURRENT_BINARY_DIR}/generated/${target}/build_config.hpp.in")
+  configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/build_config.hpp.in
+    ${template} @ONLY)
+  set(dir "${CMAKE_CURRENT_BINARY_DIR}/generated/${target}/$<CONFIG>")
+  file(GENERATE OUTPUT "${dir}/build_config.hpp" INPUT ${template})
+  target_include_directories(${target} PRIVATE "${dir}")
+endfunction()

@@ -1,0 +1,54 @@
+# Makes GTest::gtest_main available, from GoogleTest 1.12 or later (the
+# tests use GTEST_FLAG_SET and matchers in death tests), found in this order:
+#  1. an installed copy (on Debian: libgtest-dev);
+#  2. the sources in /usr/src/googletest (on Debian: googletest), when they
+#     are recent enough, built alongside the tests;
+#  3. a pinned release, downloaded as an archive and checked against its
+#     hash.
+# A parent project that has already made GoogleTest available under the
+# name googletest keeps its own; none of its settings is changed.
+set(pointer_table_demo_gtest_minimum 1.12)
+find_package(GTest ${pointer_table_demo_gtest_minimum} CONFIG QUIET)
+if(GTest_FOUND)
+  return()
+endif()
+
+set(pointer_table_demo_local_googletest /usr/src/googletest)
+if(NOT FETCHCONTENT_SOURCE_DIR_GOOGLETEST
+    AND EXISTS ${pointer_table_demo_local_googletest}/CMakeLists.txt)
+  file(STRINGS ${pointer_table_demo_local_googletest}/CMakeLists.txt
+    pointer_table_demo_local_version REGEX "set\\(GOOGLETEST_VERSION")
+  string(REGEX MATCH "[0-9.]+" pointer_table_demo_local_version
+    "${pointer_table_demo_local_version}")
+  if(pointer_table_demo_local_version VERSION_GREATER_EQUAL
+      pointer_table_demo_gtest_minimum)
+    set(FETCHCONTENT_SOURCE_DIR_GOOGLETEST ${pointer_table_demo_local_googletest})
+  endif()
+endif()
+
+include(FetchContent)
+set(pointer_table_demo_googletest_is_ours TRUE)
+if(TARGET gtest_main)
+  set(pointer_table_demo_googletest_is_ours FALSE)
+endif()
+FetchContent_Declare(googletest
+  URL https://github.com/google/googletest/archive/refs/tags/release-1.12.1.tar.gz
+  URL_HASH SHA256=81964fe578e9bd7c94dfdb09c8e4d6e6759e19967e397dbea48d1c10e45d0df2
+  DOWNLOAD_EXTRACT_TIMESTAMP TRUE)
+# GoogleTest's options, set for this directory alone rather than forced into
+# the cache, where a parent's own choices live. (Its CMakeLists.txt asks for
+# CMake 3.5, so option() must be told to honour these.)
+set(CMAKE_POLICY_DEFAULT_CMP0077 NEW)
+set(BUILD_GMOCK OFF)
+set(INSTALL_GTEST OFF)
+# With MSVC, the C runtime DLL, as the tests use by default.
+set(gtest_force_shared_crt ON)
+FetchContent_MakeAvailable(googletest)
+if(NOT TARGET GTest::gtest_main) # releases before 1.13 lack the aliases
+  add_library(GTest::gtest ALIAS gtest)
+  add_library(GTest::gtest_main ALIAS gtest_main)
+endif()
+# Not our code: its warnings are not ours to fail on.
+if(pointer_table_demo_googletest_is_ours)
+  set_target_properties(gtest gtest_main PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
+endif()

@@ -1,0 +1,27 @@
+# pointer_table_demo_ucrt_program(<target> <source>)
+#
+# MinGW-w64 links msvcrt.dll by default; Microsoft's compiler and MSYS2's
+# UCRT64 environment link the Universal C Runtime. This adds <target>, the
+# program built from <source> a second time against the UCRT, as UCRT64
+# builds it: the compiler's own specs with msvcrt replaced by ucrt. Where
+# the toolchain does not link msvcrt.dll by default, no target is added and
+# it says so. (libstdc++ and winpthreads are built for msvcrt, so the test
+# programs themselves stay on msvcrt.)
+function(pointer_table_demo_ucrt_program target source)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpspecs
+    OUTPUT_VARIABLE specs RESULT_VARIABLE status)
+  if(NOT status EQUAL 0 OR NOT specs MATCHES "-lmsvcrt")
+    message(STATUS "This MinGW-w64 toolchain does not link msvcrt.dll by "
+      "default: no second build against the UCRT")
+    return()
+  endif()
+  string(REPLACE "-lmsvcrt" "-lucrt" specs "${specs}")
+  set(ucrt_specs "${CMAKE_CURRENT_BINARY_DIR}/${target}.specs")
+  # Written only when it changes, so that a new configure relinks nothing.
+  file(GENERATE OUTPUT ${ucrt_specs} CONTENT "${specs}")
+  add_executable(${target} ${source})
+  set_target_properties(${target} PROPERTIES LINK_DEPENDS ${ucrt_specs})
+  target_compile_definitions(${target} PRIVATE _UCRT __MSVCRT_VERSION__=0x1400)
+  target_link_options(${target} PRIVATE "-specs=${ucrt_specs}")
+  target_link_libraries(${target} PRIVATE pointer_table_demo_settings)
+endfunction()
