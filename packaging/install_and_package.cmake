@@ -49,8 +49,6 @@ integer in one program-wide table of untyped addresses, reads them back by
 position, turns each into its own type again and prints two lines. Only the
 code that reads a position knows which type lies behind it; the README shows
 why that is hazardous.")
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-set(CPACK_RESOURCE_FILE_README ${PROJECT_SOURCE_DIR}/README.md)
 set(CPACK_STRIP_FILES ON)
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
