@@ -261,10 +261,10 @@ TEST(Program, StopsAtAFailedFirstWrite)
 	const std::string log = read_file(trace);
 	const std::string first_line =
 	    expected_output().substr(0, expected_output().find('\n', 1));
-	ASSERT_EQ(log.rfind("write(1, \"" + as_strace_shows(first_line) +
-	                  "\", " + std::to_string(first_line.size()) +
-	                  ") = -1 EIO",
-	              0),
+	ASSERT_EQ(
+	    log.rfind("write(1, \"" + as_strace_shows(first_line) + "\", " +
+	            std::to_string(first_line.size()) + ") = -1 EIO",
+	        0),
 	    0U)
 	    << "the first write is not the first line alone:\n"
 	    << log;

@@ -279,12 +279,12 @@ const std::string &printed_by_demonstration()
 
 // TEXT with its one FROM replaced by TO; a text without FROM is an error in
 // the expected output, not a passing test.
-std::string replaced(std::string text, const std::string &from,
-    const std::string &to)
+std::string replaced(
+    std::string text, const std::string &from, const std::string &to)
 {
 	const std::size_t at = text.find(from);
-	if (at == std::string::npos || text.find(from, at + 1) !=
-	        std::string::npos) {
+	if (at == std::string::npos ||
+	    text.find(from, at + 1) != std::string::npos) {
 		throw std::invalid_argument(
 		    "not exactly one \"" + from + "\" in \"" + text + "\"");
 	}
