@@ -7,11 +7,13 @@
 // A program-wide table of untyped addresses, filled in order and read back
 // by position. It records neither the type nor the lifetime of what an
 // address points to: whoever reads a position must know the type that was
-// stored there, and the object must still be alive when it is read.
+// stored there, and the object must still be alive when it is read. The
+// program is this one file, so the table and its operations are its own
+// (internal linkage): they meet no name of a program they are linked into.
 namespace pointer_table {
 constexpr std::int32_t capacity = 10;
-const void *pointer_array[capacity] = {};
-std::int32_t index = 0;
+static const void *pointer_array[capacity] = {};
+static std::int32_t index = 0;
 } // namespace pointer_table
 
 // Past the last slot there is only memory that belongs to something else,
@@ -26,7 +28,7 @@ std::int32_t index = 0;
 	std::abort();
 }
 
-void append_pointer(const void *p)
+static void append_pointer(const void *p)
 {
 	namespace t = pointer_table;
 	if (t::index >= t::capacity) {
@@ -38,7 +40,7 @@ void append_pointer(const void *p)
 	t::pointer_array[t::index++] = p;
 }
 
-const void *get_pointer(std::int32_t i)
+static const void *get_pointer(std::int32_t i)
 {
 	namespace t = pointer_table;
 	if (i < 0 || i >= t::capacity) {

@@ -1,5 +1,6 @@
 // The whole program is compiled into these tests, its main renamed to
 // run_demonstration, so that they see the table as the program declares it.
+int run_demonstration();
 #include "main.cpp"
 
 #include "build_config.hpp"
