@@ -1,26 +1,50 @@
-# Builds tests/parent_project, which adds the program with HOW
-# (add_subdirectory or FetchContent), offline and with GoogleTest hidden, and
-# checks that the program builds and runs and that nothing else came along:
-# no tests, no install rules, nothing fetched.
-#   cmake -D HOW=... -D SOURCE_DIR=... -D BINARY_DIR=... -D GENERATOR=...
-#         -D MAKE_PROGRAM=... -D CXX_COMPILER=... -D EXPECTED=<expected output>
-#         -P parent_project.cmake
+# Builds tests/checks/parent_project, which adds the program with HOW
+# (add_subdirectory or FetchContent), offline and with GoogleTest hidden,
+# under the strict warnings STRICT_FLAGS, and checks that the parent's
+# variables and cache keep their values and gain only this project's names.
+# With TESTS=OFF the program builds and runs, and nothing else came along:
+# no tests, no install rules, nothing fetched. With TESTS=ON, the parent has
+# GoogleTest with gmock of its own and targets named as the tests' are:
+# configuring must keep both, and add only GoogleTest's and CMake's names.
+#   cmake -D HOW=... -D TESTS=ON|OFF -D SOURCE_DIR=... -D BINARY_DIR=...
+#         -D GENERATOR=... -D MAKE_PROGRAM=... -D CXX_COMPILER=...
+#         -D "STRICT_FLAGS=..." -D EXPECTED=<expected output>
+#         [-D GOOGLETEST_SOURCES=/usr/src/googletest] -P parent_project.cmake
 file(READ ${EXPECTED} expected)
 file(REMOVE_RECURSE ${BINARY_DIR})
+set(options -D HOW=${HOW} -D DEMO_SOURCE_DIR=${SOURCE_DIR}
+  -D POINTER_TABLE_DEMO_BUILD_TESTS=${TESTS}
+  -D FETCHCONTENT_FULLY_DISCONNECTED=ON)
+if(TESTS)
+  if(NOT EXISTS "${GOOGLETEST_SOURCES}/CMakeLists.txt")
+    message("Skipped: no GoogleTest sources for the parent at '${GOOGLETEST_SOURCES}'")
+    return()
+  endif()
+  # What the guest's tests bring in: CMake's C language and Threads, and
+  # GoogleTest with what its own build adds.
+  list(APPEND options -D GOOGLETEST_WITH_GMOCK=${GOOGLETEST_SOURCES}
+    "-D ALLOWED_NEW_CACHE=^(CMAKE_C_|CMAKE_HAVE_LIBC_PTHREAD$|FIND_PACKAGE_MESSAGE_DETAILS_|GTest_DIR$|FETCHCONTENT_SOURCE_DIR_GOOGLETEST$|gtest|gmock|googletest|_Python|_GNUInstallDirs|CMAKE_INSTALL_|cmake_package_name$)")
+else()
+  list(APPEND options -D CMAKE_DISABLE_FIND_PACKAGE_GTest=ON)
+endif()
 execute_process(
   COMMAND ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/parent_project -B ${BINARY_DIR}
     -G ${GENERATOR} -D CMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}
     -D CMAKE_CXX_COMPILER=${CXX_COMPILER} -D CMAKE_BUILD_TYPE=Release
-    -D HOW=${HOW} -D DEMO_SOURCE_DIR=${SOURCE_DIR}
-    -D CMAKE_DISABLE_FIND_PACKAGE_GTest=ON -D FETCHCONTENT_FULLY_DISCONNECTED=ON
+    "-D CMAKE_CXX_FLAGS=${STRICT_FLAGS}" ${options}
   RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the parent project does not configure")
 endif()
+if(TESTS)
+  message(STATUS "configured in the parent with ${HOW} and the tests on: "
+    "only names of its own, and the parent's GoogleTest is untouched")
+  return()
+endif()
 execute_process(COMMAND ${CMAKE_COMMAND} --build ${BINARY_DIR} --config Release
   RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
-  message(FATAL_ERROR "the parent project does not build")
+  message(FATAL_ERROR "the parent project does not build with ${STRICT_FLAGS}")
 endif()
 
 file(GLOB_RECURSE programs ${BINARY_DIR}/pointer_table_demo

@@ -1,12 +1,20 @@
-# Makes GTest::gtest_main available, from GoogleTest 1.12 or later (the
-# tests use GTEST_FLAG_SET and matchers in death tests), found in this order:
+# Sets pointer_table_demo_gtest_main to the GoogleTest target that the test
+# programs link, from GoogleTest 1.12 or later (the tests use GTEST_FLAG_SET
+# and matchers in death tests). A parent project's own GoogleTest comes
+# first; otherwise, in this order:
 #  1. an installed copy (on Debian: libgtest-dev);
 #  2. the sources in /usr/src/googletest (on Debian: googletest), when they
 #     are recent enough, built alongside the tests;
 #  3. a pinned release, downloaded as an archive and checked against its
 #     hash.
-# A parent project that has already made GoogleTest available under the
-# name googletest keeps its own; none of its settings is changed.
+# None of a parent's settings is changed, and no name is added beside
+# GoogleTest's own.
+foreach(pointer_table_demo_gtest_main IN ITEMS GTest::gtest_main gtest_main)
+  if(TARGET ${pointer_table_demo_gtest_main})
+    return()
+  endif()
+endforeach()
+set(pointer_table_demo_gtest_main GTest::gtest_main)
 set(pointer_table_demo_gtest_minimum 1.12)
 find_package(GTest ${pointer_table_demo_gtest_minimum} CONFIG QUIET)
 if(GTest_FOUND)
@@ -27,10 +35,6 @@ if(NOT FETCHCONTENT_SOURCE_DIR_GOOGLETEST
 endif()
 
 include(FetchContent)
-set(pointer_table_demo_googletest_is_ours TRUE)
-if(TARGET gtest_main)
-  set(pointer_table_demo_googletest_is_ours FALSE)
-endif()
 FetchContent_Declare(googletest
   URL https://github.com/google/googletest/archive/refs/tags/release-1.12.1.tar.gz
   URL_HASH SHA256=81964fe578e9bd7c94dfdb09c8e4d6e6759e19967e397dbea48d1c10e45d0df2
@@ -44,11 +48,7 @@ set(INSTALL_GTEST OFF)
 # With MSVC, the C runtime DLL, as the tests use by default.
 set(gtest_force_shared_crt ON)
 FetchContent_MakeAvailable(googletest)
-if(NOT TARGET GTest::gtest_main) # releases before 1.13 lack the aliases
-  add_library(GTest::gtest ALIAS gtest)
-  add_library(GTest::gtest_main ALIAS gtest_main)
-endif()
+# Releases before 1.13 have no GTest:: aliases.
+set(pointer_table_demo_gtest_main gtest_main)
 # Not our code: its warnings are not ours to fail on.
-if(pointer_table_demo_googletest_is_ours)
-  set_target_properties(gtest gtest_main PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
-endif()
+set_target_properties(gtest gtest_main PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
