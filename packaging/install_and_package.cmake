@@ -6,37 +6,49 @@ if(CMAKE_SKIP_INSTALL_RULES)
 endif()
 include(GNUInstallDirs)
 
-# Debian's name for the package, and the documentation directory's: its
-# package names have no underscores.
-set(POINTER_TABLE_DEMO_PACKAGE_NAME pointer-table-demo)
-set(CMAKE_INSTALL_DOCDIR
-  ${CMAKE_INSTALL_DATAROOTDIR}/doc/${POINTER_TABLE_DEMO_PACKAGE_NAME})
+# The tools that compress the manual page and make the packages again
+# reproducibly (packaging/reproducible_packages.cmake).
+foreach(tool IN ITEMS tar gzip zip touch dpkg-deb)
+  string(TOUPPER ${tool} name)
+  string(REPLACE "-" "_" name ${name})
+  find_program(POINTER_TABLE_DEMO_${name} ${tool})
+  mark_as_advanced(POINTER_TABLE_DEMO_${name})
+  set(CPACK_POINTER_TABLE_DEMO_${name} "${POINTER_TABLE_DEMO_${name}}")
+endforeach()
 
-# The same modes whatever the umask of whoever builds, so that packages come
-# out the same.
+# Debian's name for the package, and the documentation directory's: its
+# package names have no underscores. A CMAKE_INSTALL_DOCDIR that the
+# packager gives is kept.
+set(POINTER_TABLE_DEMO_PACKAGE_NAME pointer-table-demo)
+if("$CACHE{CMAKE_INSTALL_DOCDIR}" STREQUAL "")
+  set(CMAKE_INSTALL_DOCDIR
+    ${CMAKE_INSTALL_DATAROOTDIR}/doc/${POINTER_TABLE_DEMO_PACKAGE_NAME})
+endif()
+
+# The same modes whatever the umask of whoever installs.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE
   GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 install(TARGETS pointer_table_demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES README.md LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES README.md LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR}
+  PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 
 if(NOT WIN32)
   # Manual pages are kept compressed where gzip is at hand; -n leaves out
   # the name and time, so the bytes depend on the page alone.
   set(manual_page ${PROJECT_SOURCE_DIR}/pointer_table_demo.1)
-  find_program(GZIP_PROGRAM gzip)
-  mark_as_advanced(GZIP_PROGRAM)
-  if(GZIP_PROGRAM)
+  if(POINTER_TABLE_DEMO_GZIP)
     set(compressed ${PROJECT_BINARY_DIR}/pointer_table_demo.1.gz)
     add_custom_command(OUTPUT ${compressed}
-      COMMAND ${GZIP_PROGRAM} -9 -n -c ${manual_page} > ${compressed}
+      COMMAND ${POINTER_TABLE_DEMO_GZIP} -9 -n -c ${manual_page} > ${compressed}
       DEPENDS ${manual_page}
       COMMENT "Compressing the manual page")
     add_custom_target(pointer_table_demo_manual ALL DEPENDS ${compressed})
     set(manual_page ${compressed})
   endif()
-  install(FILES ${manual_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${manual_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
+    PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 endif()
 
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
@@ -50,9 +62,10 @@ position, turns each into its own type again and prints two lines. Only the
 code that reads a position knows which type lies behind it; the README shows
 why that is hazardous.")
 set(CPACK_STRIP_FILES ON)
+# Every archive's name says the system and the processor it is for.
+set(CPACK_SYSTEM_NAME ${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR})
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
-  set(CPACK_SYSTEM_NAME win64)
 else()
   set(CPACK_GENERATOR TGZ)
   if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
@@ -69,11 +82,37 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${POINTER_TABLE_DEMO_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Debian's names for the processors built for; a cross build's Depends come
+# from the target's libc, found under the toolchain's root.
+set(pointer_table_demo_debian_architectures x86_64 amd64 aarch64 arm64)
+list(FIND pointer_table_demo_debian_architectures "${CMAKE_SYSTEM_PROCESSOR}" pointer_table_demo_at)
+if(pointer_table_demo_at GREATER_EQUAL 0)
+  math(EXPR pointer_table_demo_at "${pointer_table_demo_at} + 1")
+  list(GET pointer_table_demo_debian_architectures ${pointer_table_demo_at}
+    CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
+endif()
+if(CMAKE_CROSSCOMPILING)
+  foreach(root IN LISTS CMAKE_FIND_ROOT_PATH)
+    if(IS_DIRECTORY ${root}/lib)
+      list(APPEND CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${root}/lib)
+    endif()
+  endforeach()
+endif()
 # Debian's own files for the package: its copyright in Debian's format and
 # its changelog, added to the .deb alone. (CPack passes on only variables
 # whose names begin with CPACK_.)
 set(CPACK_POINTER_TABLE_DEMO_DEBIAN_DIR ${PROJECT_SOURCE_DIR}/packaging/debian)
 set(CPACK_POINTER_TABLE_DEMO_DOCDIR ${CMAKE_INSTALL_DOCDIR})
-set(CPACK_POINTER_TABLE_DEMO_GZIP "${GZIP_PROGRAM}")
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/debian_files.cmake)
+
+# Each package is made again with fixed modes, owners, times and order:
+# see reproducible_packages.cmake for what each setting guards against.
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/reproducible_packages.cmake)
+
+# No source package: CPack's would copy whatever lies in the source tree,
+# build trees and .git included. A source archive is made with git archive
+# (see docs/packaging.md). CMake offers package_source only where it finds
+# the source configuration at the top of the build tree.
+set(CPACK_SOURCE_OUTPUT_CONFIG_FILE
+  ${PROJECT_BINARY_DIR}/pointer_table_demo_no_source_package/CPackSourceConfig.cmake)
 include(CPack)

@@ -1,5 +1,10 @@
-# Checks the manual page with mandoc's linter, which must report nothing.
-#   cmake -D MANDOC=... -D PAGE=... -P manual_page.cmake
+# Checks the manual page: its .TH line names the project's VERSION, and
+# mandoc's linter, where mandoc was found, reports nothing.
+#   cmake -D MANDOC=... -D PAGE=... -D VERSION=... -P manual_page.cmake
+file(STRINGS ${PAGE} title REGEX "^\\.TH ")
+if(NOT title MATCHES "^\\.TH [^ ]+ 1 [0-9-]+ \"pointer_table_demo ${VERSION}\" ")
+  message(FATAL_ERROR "${PAGE} does not name version ${VERSION}: ${title}")
+endif()
 if(NOT MANDOC)
   message("Skipped: mandoc was not found when the build was configured")
   return()

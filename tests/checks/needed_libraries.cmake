@@ -6,6 +6,9 @@ if(SKIP_REASON)
   message("Skipped: ${SKIP_REASON}")
   return()
 endif()
+# objdump's words are translated in other locales; its output is read here.
+set(ENV{LC_ALL} C)
+unset(ENV{LANGUAGE})
 execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM}
   OUTPUT_VARIABLE headers ERROR_VARIABLE errors RESULT_VARIABLE status)
 if(NOT status EQUAL 0)

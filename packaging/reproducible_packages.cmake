@@ -1,0 +1,147 @@
+# Run by CPack once it has made the packages (CPACK_POST_BUILD_SCRIPTS).
+# Each package is unpacked and made again with everything that the builder
+# could otherwise leak into its bytes fixed:
+#  - modes: directories and the program 0755, every other file 0644, not
+#    what the umask or the source files' modes made of them;
+#  - owner and group root (0/0), not the user who builds (.deb, .tar.gz;
+#    the .zip records no owner at all);
+#  - every entry's time SOURCE_DATE_EPOCH, read as UTC whatever TZ says (a
+#    .zip stores local time); without it, the time of packaging;
+#  - entries sorted by name in the C locale, not in the file system's
+#    directory order;
+#  - the .deb's Installed-Size counted as dpkg-gencontrol counts it (a KiB
+#    for each file's started KiB, one for each directory), not from the
+#    file system's directory sizes; its Depends without the architecture
+#    qualifier that dpkg-shlibdeps gives the target's libc in a cross build.
+# The tools are GNU tar and gzip, Info-ZIP's zip, coreutils' touch and
+# dpkg-deb, found when the build was configured.
+set(tools TAR GZIP ZIP TOUCH DPKG_DEB)
+set(missing "")
+foreach(tool IN LISTS tools)
+  if(NOT CPACK_POINTER_TABLE_DEMO_${tool})
+    list(APPEND missing ${tool})
+  endif()
+endforeach()
+
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(time "$ENV{SOURCE_DATE_EPOCH}")
+else()
+  string(TIMESTAMP time "%s" UTC)
+endif()
+
+# Every file and directory under DIR, sorted, with the modes fixed and the
+# time set; RESULT is the list relative to DIR.
+function(normalize_tree dir result)
+  file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE ${dir} ${dir}/*)
+  list(SORT entries)
+  foreach(entry IN LISTS entries)
+    if(IS_DIRECTORY ${dir}/${entry} OR entry MATCHES "(^|/)bin/[^/]+$")
+      file(CHMOD ${dir}/${entry} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+        GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    else()
+      file(CHMOD ${dir}/${entry} PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+    endif()
+  endforeach()
+  execute_process(COMMAND ${CPACK_POINTER_TABLE_DEMO_TOUCH} -h -d @${time} ${entries}
+    WORKING_DIRECTORY ${dir} COMMAND_ERROR_IS_FATAL ANY)
+  set(${result} "${entries}" PARENT_SCOPE)
+endfunction()
+
+# The one directory at the top of an unpacked archive.
+function(top_directory dir result)
+  file(GLOB top LIST_DIRECTORIES true RELATIVE ${dir} ${dir}/*)
+  list(LENGTH top count)
+  if(NOT count EQUAL 1)
+    message(FATAL_ERROR "expected one top directory in the archive, found: ${top}")
+  endif()
+  set(${result} ${top} PARENT_SCOPE)
+endfunction()
+
+function(remake_deb package tree)
+  execute_process(COMMAND ${CPACK_POINTER_TABLE_DEMO_DPKG_DEB} -R ${package} ${tree}
+    COMMAND_ERROR_IS_FATAL ANY)
+  normalize_tree(${tree} entries)
+  set(kib 0)
+  foreach(entry IN LISTS entries)
+    if(entry MATCHES "^DEBIAN(/|$)")
+      continue()
+    endif()
+    if(IS_DIRECTORY ${tree}/${entry} OR IS_SYMLINK ${tree}/${entry})
+      math(EXPR kib "${kib} + 1")
+    else()
+      file(SIZE ${tree}/${entry} size)
+      math(EXPR kib "${kib} + (${size} + 1023) / 1024")
+    endif()
+  endforeach()
+  file(READ ${tree}/DEBIAN/control control)
+  string(REGEX REPLACE "(^|\n)Installed-Size: [0-9]+\n" "\\1Installed-Size: ${kib}\n"
+    control "${control}")
+  if(NOT control MATCHES "(^|\n)Architecture: ([a-z0-9-]+)\n")
+    message(FATAL_ERROR "${package} names no Architecture:\n${control}")
+  endif()
+  string(REPLACE ":${CMAKE_MATCH_2} " " " control "${control}")
+  file(WRITE ${tree}/DEBIAN/control "${control}")
+  execute_process(COMMAND ${CPACK_POINTER_TABLE_DEMO_TOUCH} -h -d @${time} ${tree}/DEBIAN/control
+    COMMAND_ERROR_IS_FATAL ANY)
+  file(REMOVE ${package})
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${time}
+      ${CPACK_POINTER_TABLE_DEMO_DPKG_DEB} --root-owner-group --build ${tree} ${package}
+    OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+
+function(remake_tgz package tree)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${package}
+    WORKING_DIRECTORY ${tree} COMMAND_ERROR_IS_FATAL ANY)
+  top_directory(${tree} top)
+  normalize_tree(${tree} entries)
+  file(REMOVE ${package})
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C ${CPACK_POINTER_TABLE_DEMO_TAR}
+      --create --format=gnu --sort=name --owner=root:0 --group=root:0
+      --mtime=@${time} --directory=${tree} ${top}
+    COMMAND ${CPACK_POINTER_TABLE_DEMO_GZIP} -9 -n
+    OUTPUT_FILE ${package} COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+
+function(remake_zip package tree)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${package}
+    WORKING_DIRECTORY ${tree} COMMAND_ERROR_IS_FATAL ANY)
+  normalize_tree(${tree} entries)
+  list(JOIN entries "\n" listing)
+  file(WRITE ${tree}.list "${listing}\n")
+  file(REMOVE ${package})
+  # -X: no extra fields, which would carry the owner and more times.
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env TZ=UTC LC_ALL=C
+      ${CPACK_POINTER_TABLE_DEMO_ZIP} -X -9 -q -@ ${package}
+    INPUT_FILE ${tree}.list WORKING_DIRECTORY ${tree} COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+
+foreach(package IN LISTS CPACK_PACKAGE_FILES)
+  if(missing)
+    set(level WARNING)
+    if(DEFINED ENV{CI})
+      set(level FATAL_ERROR)
+    endif()
+    message(${level} "${package} is left as CPack made it, and its bytes "
+      "depend on the builder: no ${missing} was found when the build was "
+      "configured (on Debian: the packages tar, gzip, zip, coreutils, dpkg).")
+    continue()
+  endif()
+  get_filename_component(name ${package} NAME)
+  set(tree ${CPACK_PACKAGE_DIRECTORY}/_CPack_Packages/reproducible/${name})
+  file(REMOVE_RECURSE ${tree} ${tree}.list)
+  file(MAKE_DIRECTORY ${tree})
+  if(name MATCHES "\\.deb$")
+    file(REMOVE_RECURSE ${tree})
+    remake_deb(${package} ${tree})
+  elseif(name MATCHES "\\.tar\\.gz$")
+    remake_tgz(${package} ${tree})
+  elseif(name MATCHES "\\.zip$")
+    remake_zip(${package} ${tree})
+  else()
+    message(FATAL_ERROR "no rule to make ${name} reproducibly")
+  endif()
+  message(STATUS "made reproducibly: ${package}")
+endforeach()
