@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -18,14 +19,19 @@ static std::int32_t index = 0;
 
 // Past the last slot there is only memory that belongs to something else,
 // so a call beyond the capacity stops the program rather than touch it. The
-// one line written before is all that the program says: Microsoft's C
-// runtime would add a message or an error report of its own.
+// one line written before is all that the program says. On Windows, abort()
+// would say more: msvcrt.dll writes a message of its own, and the UCRT
+// reports a fault to Windows Error Reporting and ends with 0xC0000409. The
+// default action for SIGABRT, which abort() itself ends with, is the same
+// status 3 without either, in every Microsoft runtime.
 [[noreturn]] static void stop_program()
 {
-#ifdef _MSC_VER
-	_set_abort_behavior(0, _WRITE_ABORT_MSG | _CALL_REPORTFAULT);
-#endif
+#ifdef _WIN32
+	std::raise(SIGABRT);
+	std::_Exit(3); // only if something has made SIGABRT return
+#else
 	std::abort();
+#endif
 }
 
 static void append_pointer(const void *p)

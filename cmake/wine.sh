@@ -4,8 +4,12 @@
 # Nothing goes to the home directory or to the system's temporary directory.
 #
 # usage: wine.sh WINE64 WINESERVER DIR run PROGRAM [ARG ...]
+#        wine.sh WINE64 WINESERVER DIR trace CHANNELS PROGRAM [ARG ...]
 #        wine.sh WINE64 WINESERVER DIR start
 #        wine.sh WINE64 WINESERVER DIR stop
+#
+# trace runs the program with Wine's debug CHANNELS on (WINEDEBUG syntax,
+# such as +msvcrt): Wine writes what they log to standard error.
 #
 # start makes the prefix ready and waits until it is written: programs
 # started side by side on a prefix that does not exist yet would each begin
@@ -45,6 +49,11 @@ exec_fixed_layout() {
 
 case $action in
 run) exec_fixed_layout "$wine64" "$@" ;;
+trace)
+	WINEDEBUG=$1
+	shift
+	exec_fixed_layout "$wine64" "$@"
+	;;
 start)
 	"$wineserver" -w # a server still running on this prefix
 	mkdir -p "$WINEPREFIX"
