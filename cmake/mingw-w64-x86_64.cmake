@@ -6,6 +6,11 @@
 #       directory: add "start", "stop" or "run PROGRAM [ARG...]" (see wine.sh)
 #   POINTER_TABLE_DEMO_TEST_DRIVE    Z:, the drive under which a Windows
 #       program sees the build host's file system
+#   POINTER_TABLE_DEMO_CLANG_CL_TOOLCHAIN  clang-cl-x86_64.cmake: the tests
+#       also run against the program as MSVC's path builds it, with clang-cl
+#   POINTER_TABLE_DEMO_MINGW_PRINTF  ON: C++ code's printf is MinGW-w64's
+#       own (libstdc++ asks for it), which reports a missing standard
+#       output only in the stream's error flag
 # The test programs themselves run under Wine and start the program with
 # CreateProcess, so a test puts no emulator before it.
 set(CMAKE_SYSTEM_NAME Windows)
@@ -39,3 +44,5 @@ set(POINTER_TABLE_DEMO_WINE_CONTROL /bin/sh ${CMAKE_CURRENT_LIST_DIR}/wine.sh
   ${WINE64_PROGRAM} ${WINESERVER_PROGRAM} ${CMAKE_BINARY_DIR}/wine)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${POINTER_TABLE_DEMO_WINE_CONTROL} run)
 set(POINTER_TABLE_DEMO_TEST_DRIVE Z:)
+set(POINTER_TABLE_DEMO_CLANG_CL_TOOLCHAIN ${CMAKE_CURRENT_LIST_DIR}/clang-cl-x86_64.cmake)
+set(POINTER_TABLE_DEMO_MINGW_PRINTF ON)

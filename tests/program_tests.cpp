@@ -122,18 +122,6 @@ TEST_P(UnwritableOutput, ReportsTheReasonOnOneLineAndExitsOne)
 	EXPECT_EQ(r.exit_code, 1);
 }
 
-// What a write to a missing standard output gives depends on whose printf
-// the program uses: the tests are built with the program's toolchain.
-#if defined(_WIN32) && defined(__USE_MINGW_ANSI_STDIO) && __USE_MINGW_ANSI_STDIO
-// MinGW's own printf, over msvcrt or the UCRT: no call fails, only the
-// stream's error flag is set, and there is no errno.
-constexpr const char *closed_output_reason = "write error";
-#else
-// The UCRT's own printf (MSVC, clang-cl): fflush fails with EBADF, as the
-// write does on POSIX.
-constexpr const char *closed_output_reason = "Bad file descriptor";
-#endif
-
 INSTANTIATE_TEST_SUITE_P(Program, UnwritableOutput,
     testing::Values(failed_output{"FullDevice", output_target::full_device,
                         "No space left on device"},

@@ -6,7 +6,9 @@
 #     [EMULATOR_REPORTS_SIGNAL <bool>]
 #     [DRIVE <letter:>]          under which the test sees the build host's /
 #     [SANITIZED <bool>]
-#     [VALGRIND <path>] [STRACE <path>] [STDBUF <path>])
+#     [VALGRIND <path>] [STRACE <path>] [STDBUF <path>]
+#     [CLOSED_OUTPUT_REASON <text>])  what the program says when it starts
+#                                     without a standard output
 #
 # Gives <target> the header build_config.hpp, made from build_config.hpp.in
 # beside this file: what the tests need to know of the build, as C++
@@ -14,7 +16,7 @@
 # generators need; a tool's path is empty where it was not found.
 function(pointer_table_demo_build_config target)
   cmake_parse_arguments(PARSE_ARGV 1 arg ""
-    "PROGRAM;BASELINE;EXPECTED_OUTPUT;EMULATOR_REPORTS_SIGNAL;DRIVE;SANITIZED;VALGRIND;STRACE;STDBUF"
+    "PROGRAM;BASELINE;EXPECTED_OUTPUT;EMULATOR_REPORTS_SIGNAL;DRIVE;SANITIZED;VALGRIND;STRACE;STDBUF;CLOSED_OUTPUT_REASON"
     "EMULATOR")
   set(drive "${arg_DRIVE}")
   set(program "${arg_PROGRAM}")
@@ -23,6 +25,10 @@ function(pointer_table_demo_build_config target)
   set(valgrind "${arg_VALGRIND}")
   set(strace "${arg_STRACE}")
   set(stdbuf "${arg_STDBUF}")
+  set(closed_output_reason "Bad file descriptor")
+  if(DEFINED arg_CLOSED_OUTPUT_REASON)
+    set(closed_output_reason "${arg_CLOSED_OUTPUT_REASON}")
+  endif()
   set(sanitized false)
   if(arg_SANITIZED)
     set(sanitized true)

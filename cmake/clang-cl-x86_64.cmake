@@ -1,0 +1,55 @@
+# Cross-compiling for 64-bit Windows in MSVC mode: clang-cl and lld-link
+# against Wine's MSVC-style headers and its import library of the UCRT,
+# with libc++'s headers for C++ (Debian's clang, lld, llvm, libc++-14-dev
+# and libwine-dev). Microsoft's compiler, headers and start-up code cannot
+# be had on Linux; this is the nearest build of the program's MSVC path:
+# CMake's MSVC branch, MSVC-mode warnings, the static runtime setting, and
+# the UCRT's own printf, flush, close and exit. clang-cl/startup.c stands in
+# for Microsoft's start-up. Programs link against the C runtime alone: there
+# is no compiled C++ library for Windows here, so GoogleTest cannot link.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR AMD64)
+
+find_program(CLANG_CL_PROGRAM NAMES clang-cl clang-cl-14 PATHS /usr/lib/llvm-14/bin NO_CACHE)
+find_program(LLD_LINK_PROGRAM NAMES lld-link lld-link-14 NO_CACHE)
+find_program(LLVM_LIB_PROGRAM NAMES llvm-lib llvm-lib-14 NO_CACHE)
+find_program(LLVM_MT_PROGRAM NAMES llvm-mt llvm-mt-14 NO_CACHE)
+set(wine_headers /usr/include/wine/wine)
+set(wine_libraries /usr/lib/x86_64-linux-gnu/wine/x86_64-windows)
+set(libcxx_headers /usr/lib/llvm-14/include/c++/v1)
+if(NOT CLANG_CL_PROGRAM OR NOT LLD_LINK_PROGRAM OR NOT LLVM_LIB_PROGRAM
+    OR NOT LLVM_MT_PROGRAM OR NOT EXISTS ${wine_headers}/msvcrt/stdio.h
+    OR NOT EXISTS ${wine_libraries}/libucrtbase.a OR NOT EXISTS ${libcxx_headers}/cstdio)
+  message(FATAL_ERROR "The clang-cl build needs clang-cl, lld-link, llvm-lib, "
+    "llvm-mt, Wine's MSVC-style headers and UCRT import library, and libc++'s "
+    "headers (on Debian: the packages clang, lld, llvm, libwine-dev and "
+    "libc++-14-dev).")
+endif()
+set(CMAKE_C_COMPILER ${CLANG_CL_PROGRAM})
+set(CMAKE_CXX_COMPILER ${CLANG_CL_PROGRAM})
+set(CMAKE_C_COMPILER_TARGET x86_64-pc-windows-msvc)
+set(CMAKE_CXX_COMPILER_TARGET x86_64-pc-windows-msvc)
+set(CMAKE_LINKER ${LLD_LINK_PROGRAM})
+set(CMAKE_AR ${LLVM_LIB_PROGRAM})
+set(CMAKE_MT ${LLVM_MT_PROGRAM}) # CMake 3.25 does not find it by itself
+
+# Wine's headers in place of the Windows SDK's, for the UCRT (_UCRT).
+set(system_headers "/X -imsvc ${wine_headers}/msvcrt -imsvc ${wine_headers}/windows -D_UCRT")
+set(CMAKE_C_FLAGS_INIT "${system_headers}")
+set(CMAKE_CXX_FLAGS_INIT "-imsvc ${libcxx_headers} ${system_headers}")
+
+# The start-up, compiled once for each build tree (and each of CMake's
+# trial builds), is linked into every program with the UCRT's import
+# library in place of Microsoft's runtime libraries.
+set(startup ${CMAKE_BINARY_DIR}/pointer_table_demo_startup.obj)
+separate_arguments(startup_flags NATIVE_COMMAND "${system_headers}")
+execute_process(
+  COMMAND ${CLANG_CL_PROGRAM} --target=x86_64-pc-windows-msvc /nologo /O2 /W4 /WX
+    ${startup_flags} /c /Fo${startup} -- ${CMAKE_CURRENT_LIST_DIR}/clang-cl/startup.c
+  RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "The clang-cl build's start-up did not compile.")
+endif()
+set(CMAKE_C_STANDARD_LIBRARIES "${startup} ${wine_libraries}/libucrtbase.a")
+set(CMAKE_CXX_STANDARD_LIBRARIES "${CMAKE_C_STANDARD_LIBRARIES}")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "/nodefaultlib /entry:mainCRTStartup")
