@@ -2,6 +2,7 @@
 #include "expected_output.hpp"
 #include "run_program.hpp"
 #include "scratch_directory.hpp"
+#include "skip_policy.hpp"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,19 @@ launch demo_with(std::vector<std::string> args)
 	return l;
 }
 
+// WHY, why the running test cannot run here ("" where it can), once the
+// list of expected skips has had its say: a skip that the workflow does not
+// expect, or a run where it expects a skip, is a failure.
+std::string may_skip(std::string why)
+{
+	if (const std::string wrong =
+	        skip_policy::violation(expected_skips_file, why);
+	    !wrong.empty()) {
+		ADD_FAILURE() << wrong;
+	}
+	return why;
+}
+
 struct invocation {
 	const char *name;
 	std::vector<std::string> args;
@@ -109,9 +123,13 @@ class UnwritableOutput : public testing::TestWithParam<failed_output> {};
 
 TEST_P(UnwritableOutput, ReportsTheReasonOnOneLineAndExitsOne)
 {
-	if (GetParam().target == output_target::full_device &&
-	    !std::filesystem::exists("/dev/full")) {
-		GTEST_SKIP() << "this system has no /dev/full";
+	if (const std::string why =
+	        may_skip(GetParam().target == output_target::full_device &&
+	                    !std::filesystem::exists("/dev/full")
+	                ? "this system has no /dev/full"
+	                : "");
+	    !why.empty()) {
+		GTEST_SKIP() << why;
 	}
 	launch l = demo_with({});
 	l.output = GetParam().target;
@@ -192,7 +210,8 @@ class OutputWrites : public testing::TestWithParam<output_target> {};
 
 TEST_P(OutputWrites, ReachStandardOutputInASingleWrite)
 {
-	if (const std::string why = why_strace_cannot_run(); !why.empty()) {
+	if (const std::string why = may_skip(why_strace_cannot_run());
+	    !why.empty()) {
 		GTEST_SKIP() << why;
 	}
 	const std::string trace = scratch_file("trace.txt");
@@ -220,47 +239,74 @@ INSTANTIATE_TEST_SUITE_P(Program, OutputWrites,
 	        c.param == output_target::file ? "File" : "Pipe");
     });
 
-// With standard output unbuffered, each printf is a write of its own. The
-// first one fails, and the program must stop there, with the reason that
-// write gave, rather than write on.
-TEST(Program, StopsAtAFailedFirstWrite)
+// Why writes cannot be made to fail here: that takes strace's fault
+// injection and stdbuf; "" where they work.
+std::string why_writes_cannot_fail()
 {
-	if (const std::string why = why_strace_cannot_run(); !why.empty()) {
-		GTEST_SKIP() << why;
+	if (std::string why = why_strace_cannot_run(); !why.empty()) {
+		return why;
 	}
-	if (const std::string why =
-	        why_tool_cannot_run("stdbuf", stdbuf_program);
+	if (std::string why = why_tool_cannot_run("stdbuf", stdbuf_program);
 	    !why.empty()) {
-		GTEST_SKIP() << why;
+		return why;
 	}
 	launch trial;
 	trial.args = {stdbuf_program, "-o0", printf_baseline_program};
 	if (const program_result r = run_program(trial); r.exit_code != 0) {
-		GTEST_SKIP() << "stdbuf cannot run here: " << r.err;
+		return "stdbuf cannot run here: " + r.err;
+	}
+	return "";
+}
+
+struct failed_write {
+	const char *name;
+	int write; // which write to standard output fails, from 1
+};
+
+class FailedWrite : public testing::TestWithParam<failed_write> {};
+
+// With standard output unbuffered, each printf is a write of its own: the
+// first line, then the second. The one that fails must stop the program
+// with the reason that write gave, and nothing is written after it.
+TEST_P(FailedWrite, StopsTheProgramWithThatWritesReason)
+{
+	if (const std::string why = may_skip(why_writes_cannot_fail());
+	    !why.empty()) {
+		GTEST_SKIP() << why;
 	}
 	const std::string trace = scratch_file("write-trace.txt");
 	launch l;
 	l.args = {stdbuf_program, "-o0", strace_program, "-qq", "-e",
-	    "trace=write", "-e", "inject=write:error=EIO:when=1", "-o", trace,
-	    demo_program};
+	    "trace=write", "-e",
+	    "inject=write:error=EIO:when=" + std::to_string(GetParam().write),
+	    "-o", trace, demo_program};
 
 	const program_result r = run_program(l);
 
 	const std::string log = read_file(trace);
-	const std::string first_line =
-	    expected_output().substr(0, expected_output().find('\n', 1));
-	ASSERT_EQ(
-	    log.rfind("write(1, \"" + as_strace_shows(first_line) + "\", " +
-	            std::to_string(first_line.size()) + ") = -1 EIO",
-	        0),
-	    0U)
-	    << "the first write is not the first line alone:\n"
+	const std::size_t line_break = expected_output().find('\n', 1);
+	const std::string written = GetParam().write == 1
+	    ? ""
+	    : expected_output().substr(0, line_break);
+	const std::string failed = GetParam().write == 1
+	    ? expected_output().substr(0, line_break)
+	    : expected_output().substr(line_break);
+	ASSERT_NE(log.find("write(1, \"" + as_strace_shows(failed) + "\", " +
+	              std::to_string(failed.size()) + ") = -1 EIO"),
+	    std::string::npos)
+	    << "write " << GetParam().write << " is not its line alone:\n"
 	    << log;
-	EXPECT_EQ(writes_to_standard_output(log), 1) << log;
-	EXPECT_EQ(r.out, "");
+	EXPECT_EQ(writes_to_standard_output(log), GetParam().write) << log;
+	EXPECT_EQ(r.out, written);
 	EXPECT_EQ(r.err, error_line("Input/output error"));
 	EXPECT_EQ(r.exit_code, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Program, FailedWrite,
+    testing::Values(failed_write{"First", 1}, failed_write{"Second", 2}),
+    [](const testing::TestParamInfo<failed_write> &c) {
+	    return std::string(c.param.name);
+    });
 
 // Some file systems report a lost write only when the file is closed. The
 // kernel's answer to the program's close of standard output is replaced by
@@ -268,7 +314,8 @@ TEST(Program, StopsAtAFailedFirstWrite)
 // which close that is.
 TEST(Program, ReportsAFailedCloseOfStandardOutput)
 {
-	if (const std::string why = why_strace_cannot_run(); !why.empty()) {
+	if (const std::string why = may_skip(why_strace_cannot_run());
+	    !why.empty()) {
 		GTEST_SKIP() << why;
 	}
 	const std::string trace = scratch_file("close-trace.txt");
@@ -328,7 +375,7 @@ std::uint64_t instructions_of(const char *program)
 TEST(Program, CostsNoMoreThanTheSameOutputFromC)
 {
 	if (const std::string why =
-	        why_tool_cannot_run("valgrind", valgrind_program);
+	        may_skip(why_tool_cannot_run("valgrind", valgrind_program));
 	    !why.empty()) {
 		GTEST_SKIP() << why;
 	}
@@ -343,7 +390,7 @@ TEST(Program, CostsNoMoreThanTheSameOutputFromC)
 TEST(Program, RunsCleanUnderMemcheck)
 {
 	if (const std::string why =
-	        why_tool_cannot_run("valgrind", valgrind_program);
+	        may_skip(why_tool_cannot_run("valgrind", valgrind_program));
 	    !why.empty()) {
 		GTEST_SKIP() << why;
 	}

@@ -2,6 +2,8 @@
 # only those that ALLOWED matches (a regular expression, matched against the
 # whole name, ignoring case). Run as a test:
 #   cmake -D OBJDUMP=... -D PROGRAM=... -D ALLOWED=... [-D SKIP_REASON=...] -P needed_libraries.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/skip_policy.cmake)
+skip_policy_check("${SKIP_REASON}")
 if(SKIP_REASON)
   message("Skipped: ${SKIP_REASON}")
   return()

@@ -15,11 +15,17 @@ file(REMOVE_RECURSE ${BINARY_DIR})
 set(options -D HOW=${HOW} -D DEMO_SOURCE_DIR=${SOURCE_DIR}
   -D POINTER_TABLE_DEMO_BUILD_TESTS=${TESTS}
   -D FETCHCONTENT_FULLY_DISCONNECTED=ON)
+include(${CMAKE_CURRENT_LIST_DIR}/skip_policy.cmake)
+set(reason "")
+if(TESTS AND NOT EXISTS "${GOOGLETEST_SOURCES}/CMakeLists.txt")
+  set(reason "no GoogleTest sources for the parent at '${GOOGLETEST_SOURCES}'")
+endif()
+skip_policy_check("${reason}")
+if(reason)
+  message("Skipped: ${reason}")
+  return()
+endif()
 if(TESTS)
-  if(NOT EXISTS "${GOOGLETEST_SOURCES}/CMakeLists.txt")
-    message("Skipped: no GoogleTest sources for the parent at '${GOOGLETEST_SOURCES}'")
-    return()
-  endif()
   # What the guest's tests bring in: CMake's C language and Threads, and
   # GoogleTest with what its own build adds.
   list(APPEND options -D GOOGLETEST_WITH_GMOCK=${GOOGLETEST_SOURCES}

@@ -2,6 +2,7 @@
 #     PROGRAM <program target>   the build of the program under test
 #     BASELINE <target>          the C baseline
 #     EXPECTED_OUTPUT <file>     the program's exact output
+#     EXPECTED_SKIPS <file>      the tests that each workflow expects to skip
 #     [EMULATOR <command>...]    what a test puts before a program it starts
 #     [EMULATOR_REPORTS_SIGNAL <bool>]
 #     [DRIVE <letter:>]          under which the test sees the build host's /
@@ -16,12 +17,13 @@
 # generators need; a tool's path is empty where it was not found.
 function(pointer_table_demo_build_config target)
   cmake_parse_arguments(PARSE_ARGV 1 arg ""
-    "PROGRAM;BASELINE;EXPECTED_OUTPUT;EMULATOR_REPORTS_SIGNAL;DRIVE;SANITIZED;VALGRIND;STRACE;STDBUF;CLOSED_OUTPUT_REASON"
+    "PROGRAM;BASELINE;EXPECTED_OUTPUT;EXPECTED_SKIPS;EMULATOR_REPORTS_SIGNAL;DRIVE;SANITIZED;VALGRIND;STRACE;STDBUF;CLOSED_OUTPUT_REASON"
     "EMULATOR")
   set(drive "${arg_DRIVE}")
   set(program "${arg_PROGRAM}")
   set(baseline "${arg_BASELINE}")
   set(expected_output "${arg_EXPECTED_OUTPUT}")
+  set(expected_skips "${arg_EXPECTED_SKIPS}")
   set(valgrind "${arg_VALGRIND}")
   set(strace "${arg_STRACE}")
   set(stdbuf "${arg_STDBUF}")
