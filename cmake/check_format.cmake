@@ -1,0 +1,14 @@
+# The format check: clang-format must first reject CANARY, a file laid out
+# against .clang-format on purpose (else it is not checking), then find
+# nothing to change in SOURCES.
+#   cmake -D FORMATTER=... -D CANARY=... -D "SOURCES=<file>;..." -P check_format.cmake
+execute_process(COMMAND ${FORMATTER} --dry-run --Werror ${CANARY}
+  OUTPUT_QUIET ERROR_QUIET RESULT_VARIABLE status)
+if(status EQUAL 0)
+  message(FATAL_ERROR "${FORMATTER} accepted ${CANARY}, which is misformatted "
+    "on purpose: the format check is not checking")
+endif()
+execute_process(COMMAND ${FORMATTER} --dry-run --Werror ${SOURCES} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the sources do not follow .clang-format (see above)")
+endif()

@@ -1,0 +1,2 @@
+// A deliberate layout fault for clang-format.
+int   main( ) { return 0 ; }
