@@ -3,11 +3,7 @@
 # whole name, ignoring case). Run as a test:
 #   cmake -D OBJDUMP=... -D PROGRAM=... -D ALLOWED=... [-D SKIP_REASON=...] -P needed_libraries.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/skip_policy.cmake)
-skip_policy_check("${SKIP_REASON}")
-if(SKIP_REASON)
-  message("Skipped: ${SKIP_REASON}")
-  return()
-endif()
+skip_or_run("${SKIP_REASON}")
 # objdump's words are translated in other locales; its output is read here.
 set(ENV{LC_ALL} C)
 unset(ENV{LANGUAGE})

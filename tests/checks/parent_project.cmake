@@ -20,11 +20,7 @@ set(reason "")
 if(TESTS AND NOT EXISTS "${GOOGLETEST_SOURCES}/CMakeLists.txt")
   set(reason "no GoogleTest sources for the parent at '${GOOGLETEST_SOURCES}'")
 endif()
-skip_policy_check("${reason}")
-if(reason)
-  message("Skipped: ${reason}")
-  return()
-endif()
+skip_or_run("${reason}")
 if(TESTS)
   # What the guest's tests bring in: CMake's C language and Threads, and
   # GoogleTest with what its own build adds.

@@ -1,8 +1,9 @@
 # The skip policy of tests/skip_policy.hpp, for the tests written as CMake
-# scripts: include() it, then call skip_policy_check() with the reason the
-# test cannot run here ("" where it can), before skipping or running. It
-# stops the test where the list of expected skips (SKIPS) says that it
-# must not skip, or must not run, under CI. TEST_NAME is the test's name.
+# scripts: include() it, then call skip_or_run() with the reason the test
+# cannot run here ("" where it can). The test skips, saying why, or goes on;
+# but it stops with an error where the list of expected skips (SKIPS) says
+# that it must not skip, or must not run, under CI. TEST_NAME is the test's
+# name.
 function(skip_policy_check reason)
   if("$ENV{CI}" STREQUAL "" OR "$ENV{POINTER_TABLE_DEMO_WORKFLOW}" STREQUAL "")
     return()
@@ -41,3 +42,13 @@ function(skip_policy_check reason)
       "workflow does not expect: ${reason}")
   endif()
 endfunction()
+
+# Skips the calling script (a macro, so that its return() leaves the
+# script) where REASON is not empty and the policy allows it.
+macro(skip_or_run reason)
+  skip_policy_check("${reason}")
+  if(NOT "${reason}" STREQUAL "")
+    message("Skipped: ${reason}")
+    return()
+  endif()
+endmacro()
