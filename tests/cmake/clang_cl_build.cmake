@@ -8,6 +8,8 @@
 # stops, naming the packages, where the toolchain is missing.
 include(ExternalProject)
 function(pointer_table_demo_clang_cl_build toolchain)
+  get_filename_component(toolchain_dir ${toolchain} DIRECTORY)
+  include(${toolchain_dir}/clang-cl/find_tools.cmake)
   set(binary_dir ${CMAKE_CURRENT_BINARY_DIR}/clang-cl)
   set(program ${binary_dir}/program/pointer_table_demo.exe)
   set(probe ${binary_dir}/pointer_table_demo_guard_probe.exe)
