@@ -91,8 +91,6 @@ function(remake_deb package tree)
 endfunction()
 
 function(remake_tgz package tree)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${package}
-    WORKING_DIRECTORY ${tree} COMMAND_ERROR_IS_FATAL ANY)
   top_directory(${tree} top)
   normalize_tree(${tree} entries)
   file(REMOVE ${package})
@@ -105,8 +103,6 @@ function(remake_tgz package tree)
 endfunction()
 
 function(remake_zip package tree)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${package}
-    WORKING_DIRECTORY ${tree} COMMAND_ERROR_IS_FATAL ANY)
   normalize_tree(${tree} entries)
   list(JOIN entries "\n" listing)
   file(WRITE ${tree}.list "${listing}\n")
@@ -132,9 +128,12 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
   get_filename_component(name ${package} NAME)
   set(tree ${CPACK_PACKAGE_DIRECTORY}/_CPack_Packages/reproducible/${name})
   file(REMOVE_RECURSE ${tree} ${tree}.list)
-  file(MAKE_DIRECTORY ${tree})
+  if(NOT name MATCHES "\\.deb$") # dpkg-deb unpacks a .deb itself
+    file(MAKE_DIRECTORY ${tree})
+    execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${package}
+      WORKING_DIRECTORY ${tree} COMMAND_ERROR_IS_FATAL ANY)
+  endif()
   if(name MATCHES "\\.deb$")
-    file(REMOVE_RECURSE ${tree})
     remake_deb(${package} ${tree})
   elseif(name MATCHES "\\.tar\\.gz$")
     remake_tgz(${package} ${tree})

@@ -12,24 +12,15 @@
 #                                     without a standard output
 #
 # Gives <target> the header build_config.hpp, made from build_config.hpp.in
-# beside this file: what the tests need to know of the build, as C++
+# beside this file (which reads the arguments as @arg_<NAME>@): what the tests need to know of the build, as C++
 # constants. One header for each configuration, as multi-configuration
 # generators need; a tool's path is empty where it was not found.
 function(pointer_table_demo_build_config target)
   cmake_parse_arguments(PARSE_ARGV 1 arg ""
     "PROGRAM;BASELINE;EXPECTED_OUTPUT;EXPECTED_SKIPS;EMULATOR_REPORTS_SIGNAL;DRIVE;SANITIZED;VALGRIND;STRACE;STDBUF;CLOSED_OUTPUT_REASON"
     "EMULATOR")
-  set(drive "${arg_DRIVE}")
-  set(program "${arg_PROGRAM}")
-  set(baseline "${arg_BASELINE}")
-  set(expected_output "${arg_EXPECTED_OUTPUT}")
-  set(expected_skips "${arg_EXPECTED_SKIPS}")
-  set(valgrind "${arg_VALGRIND}")
-  set(strace "${arg_STRACE}")
-  set(stdbuf "${arg_STDBUF}")
-  set(closed_output_reason "Bad file descriptor")
-  if(DEFINED arg_CLOSED_OUTPUT_REASON)
-    set(closed_output_reason "${arg_CLOSED_OUTPUT_REASON}")
+  if(NOT DEFINED arg_CLOSED_OUTPUT_REASON)
+    set(arg_CLOSED_OUTPUT_REASON "Bad file descriptor")
   endif()
   set(sanitized false)
   if(arg_SANITIZED)
