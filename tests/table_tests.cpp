@@ -206,9 +206,16 @@ INSTANTIATE_TEST_SUITE_P(PointerTableGuard, ReadOutsideTheTableDeathTest,
 
 // Makes standard output the write end of a pipe, so that the demonstration's
 // output can be read back once it has closed standard output; returns the
-// read end. The output is far smaller than a pipe holds.
+// read end. The output is far smaller than a pipe holds. What this process
+// has printed but not yet written (a re-executed death test's child starts
+// by printing, and a stream on a pipe is fully buffered) is written first,
+// or it would land in the pipe as if the demonstration had printed it.
 int capture_standard_output()
 {
+	if (std::fflush(stdout) == EOF) {
+		std::perror("cannot flush standard output");
+		std::_Exit(1);
+	}
 	std::array<int, 2> fds{};
 #ifdef _WIN32
 	const bool made =
@@ -231,7 +238,8 @@ std::string read_to_end(int fd)
 	std::array<char, 256> buffer{};
 	for (;;) {
 #ifdef _WIN32
-		const int got = _read(fd, buffer.data(), buffer.size());
+		const int got = _read(fd, buffer.data(),
+		    static_cast<unsigned int>(buffer.size()));
 #else
 		const ssize_t got = read(fd, buffer.data(), buffer.size());
 #endif
