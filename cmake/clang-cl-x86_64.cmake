@@ -24,18 +24,23 @@ set(system_headers "/X -imsvc ${wine_headers}/msvcrt -imsvc ${wine_headers}/wind
 set(CMAKE_C_FLAGS_INIT "${system_headers}")
 set(CMAKE_CXX_FLAGS_INIT "-imsvc ${libcxx_headers} ${system_headers}")
 
-# The start-up, compiled once for each build tree (and each of CMake's
-# trial builds), is linked into every program with the UCRT's import
-# library in place of Microsoft's runtime libraries.
-set(startup ${CMAKE_BINARY_DIR}/pointer_table_demo_startup.obj)
+# The start-up, compiled at each configure of a build tree (and of each of
+# CMake's trial builds), is linked into every program with the UCRT's import
+# library in place of Microsoft's runtime libraries. A change to its source
+# configures the tree again, and a build relinks the programs that list
+# POINTER_TABLE_DEMO_CLANG_CL_STARTUP in their LINK_DEPENDS.
+set(startup_source ${CMAKE_CURRENT_LIST_DIR}/clang-cl/startup.c)
+set(POINTER_TABLE_DEMO_CLANG_CL_STARTUP ${CMAKE_BINARY_DIR}/pointer_table_demo_startup.obj)
 separate_arguments(startup_flags NATIVE_COMMAND "${system_headers}")
 execute_process(
   COMMAND ${CLANG_CL_PROGRAM} --target=x86_64-pc-windows-msvc /nologo /O2 /W4 /WX
-    ${startup_flags} /c /Fo${startup} -- ${CMAKE_CURRENT_LIST_DIR}/clang-cl/startup.c
+    ${startup_flags} /c /Fo${POINTER_TABLE_DEMO_CLANG_CL_STARTUP} -- ${startup_source}
   RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "The clang-cl build's start-up did not compile.")
 endif()
-set(CMAKE_C_STANDARD_LIBRARIES "${startup} ${wine_libraries}/libucrtbase.a")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${startup_source})
+set(CMAKE_C_STANDARD_LIBRARIES
+  "${POINTER_TABLE_DEMO_CLANG_CL_STARTUP} ${wine_libraries}/libucrtbase.a")
 set(CMAKE_CXX_STANDARD_LIBRARIES "${CMAKE_C_STANDARD_LIBRARIES}")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "/nodefaultlib /entry:mainCRTStartup")

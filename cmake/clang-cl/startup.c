@@ -57,6 +57,11 @@ void __cdecl __security_check_cookie(uintptr_t cookie)
 	}
 }
 
+/* The compiler refers to this symbol from every object that uses floating
+ * point, so that the linker brings in the runtime's floating-point support;
+ * Microsoft's runtime defines it with this value. */
+int _fltused = 0x9875;
+
 /* The UCRT keeps the atexit table; vcruntime.lib forwards to it. */
 int __cdecl atexit(void(__cdecl *function)(void))
 {

@@ -50,5 +50,12 @@ set(gtest_force_shared_crt ON)
 FetchContent_MakeAvailable(googletest)
 # Releases before 1.13 have no GTest:: aliases.
 set(pointer_table_demo_gtest_main gtest_main)
-# Not our code: its warnings are not ours to fail on.
+# Not our code: its warnings are not ours to fail on. With MSVC, GoogleTest
+# compiles itself with -W4 -WX whatever COMPILE_WARNING_AS_ERROR says, so a
+# newer compiler's new warning would stop the tests from building; /WX-
+# comes after its own flags on the command line, and the last one counts.
 set_target_properties(gtest gtest_main PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
+if(MSVC)
+  target_compile_options(gtest PRIVATE /WX-)
+  target_compile_options(gtest_main PRIVATE /WX-)
+endif()
