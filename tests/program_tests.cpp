@@ -2,7 +2,7 @@
 #include "expected_output.hpp"
 #include "run_program.hpp"
 #include "scratch_directory.hpp"
-#include "skip_policy.hpp"
+#include "skip.hpp"
 
 #include <gtest/gtest.h>
 
@@ -67,19 +67,6 @@ launch demo_with(std::vector<std::string> args)
 	return l;
 }
 
-// WHY, why the running test cannot run here ("" where it can), once the
-// list of expected skips has had its say: a skip that the workflow does not
-// expect, or a run where it expects a skip, is a failure.
-std::string may_skip(std::string why)
-{
-	if (const std::string wrong =
-	        skip_policy::violation(expected_skips_file, why);
-	    !wrong.empty()) {
-		ADD_FAILURE() << wrong;
-	}
-	return why;
-}
-
 struct invocation {
 	const char *name;
 	std::vector<std::string> args;
@@ -123,13 +110,9 @@ class UnwritableOutput : public testing::TestWithParam<failed_output> {};
 
 TEST_P(UnwritableOutput, ReportsTheReasonOnOneLineAndExitsOne)
 {
-	if (const std::string why =
-	        may_skip(GetParam().target == output_target::full_device &&
-	                    !std::filesystem::exists("/dev/full")
-	                ? "this system has no /dev/full"
-	                : "");
-	    !why.empty()) {
-		GTEST_SKIP() << why;
+	if (GetParam().target == output_target::full_device &&
+	    !std::filesystem::exists("/dev/full")) {
+		GTEST_SKIP() << skip_reason("this system has no /dev/full");
 	}
 	launch l = demo_with({});
 	l.output = GetParam().target;
@@ -159,8 +142,9 @@ std::string why_tool_cannot_run(const std::string &name, const char *path)
 	if (*path == '\0') {
 		return name + " was not found when the build was configured";
 	}
-	if (built_with_sanitizers) {
-		return "the sanitizers' runtime gets in the way of " + name;
+	if (*instrumented != '\0') {
+		return name +
+		    " cannot judge an instrumented build: " + instrumented;
 	}
 	return "";
 }
@@ -210,9 +194,8 @@ class OutputWrites : public testing::TestWithParam<output_target> {};
 
 TEST_P(OutputWrites, ReachStandardOutputInASingleWrite)
 {
-	if (const std::string why = may_skip(why_strace_cannot_run());
-	    !why.empty()) {
-		GTEST_SKIP() << why;
+	if (const std::string why = why_strace_cannot_run(); !why.empty()) {
+		GTEST_SKIP() << skip_reason(why);
 	}
 	const std::string trace = scratch_file("trace.txt");
 	launch l;
@@ -270,9 +253,8 @@ class FailedWrite : public testing::TestWithParam<failed_write> {};
 // with the reason that write gave, and nothing is written after it.
 TEST_P(FailedWrite, StopsTheProgramWithThatWritesReason)
 {
-	if (const std::string why = may_skip(why_writes_cannot_fail());
-	    !why.empty()) {
-		GTEST_SKIP() << why;
+	if (const std::string why = why_writes_cannot_fail(); !why.empty()) {
+		GTEST_SKIP() << skip_reason(why);
 	}
 	const std::string trace = scratch_file("write-trace.txt");
 	launch l;
@@ -314,9 +296,8 @@ INSTANTIATE_TEST_SUITE_P(Program, FailedWrite,
 // which close that is.
 TEST(Program, ReportsAFailedCloseOfStandardOutput)
 {
-	if (const std::string why = may_skip(why_strace_cannot_run());
-	    !why.empty()) {
-		GTEST_SKIP() << why;
+	if (const std::string why = why_strace_cannot_run(); !why.empty()) {
+		GTEST_SKIP() << skip_reason(why);
 	}
 	const std::string trace = scratch_file("close-trace.txt");
 	launch l;
@@ -375,9 +356,9 @@ std::uint64_t instructions_of(const char *program)
 TEST(Program, CostsNoMoreThanTheSameOutputFromC)
 {
 	if (const std::string why =
-	        may_skip(why_tool_cannot_run("valgrind", valgrind_program));
+	        why_tool_cannot_run("valgrind", valgrind_program);
 	    !why.empty()) {
-		GTEST_SKIP() << why;
+		GTEST_SKIP() << skip_reason(why);
 	}
 	const std::uint64_t baseline = instructions_of(printf_baseline_program);
 	const std::uint64_t demo = instructions_of(demo_program);
@@ -390,9 +371,9 @@ TEST(Program, CostsNoMoreThanTheSameOutputFromC)
 TEST(Program, RunsCleanUnderMemcheck)
 {
 	if (const std::string why =
-	        may_skip(why_tool_cannot_run("valgrind", valgrind_program));
+	        why_tool_cannot_run("valgrind", valgrind_program);
 	    !why.empty()) {
-		GTEST_SKIP() << why;
+		GTEST_SKIP() << skip_reason(why);
 	}
 	launch l;
 	// Any error, and any leak, makes valgrind end with status 99.

@@ -1,6 +1,7 @@
-// A deliberate warning: an unused variable.
+// A deliberate warning: an unused variable, whose name the compiler's
+// report of it shows.
 int main()
 {
-	int unused = 0;
+	int deliberately_unused = 0;
 	return 0;
 }

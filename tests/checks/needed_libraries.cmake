@@ -2,7 +2,7 @@
 # only those that ALLOWED matches (a regular expression, matched against the
 # whole name, ignoring case). Run as a test:
 #   cmake -D OBJDUMP=... -D PROGRAM=... -D ALLOWED=... [-D SKIP_REASON=...] -P needed_libraries.cmake
-include(${CMAKE_CURRENT_LIST_DIR}/skip_policy.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/skip.cmake)
 skip_or_run("${SKIP_REASON}")
 # objdump's words are translated in other locales; its output is read here.
 set(ENV{LC_ALL} C)

@@ -6,21 +6,24 @@
 # no tests, no install rules, nothing fetched. With TESTS=ON, the parent has
 # GoogleTest with gmock of its own and targets named as the tests' are:
 # configuring must keep both, and add only GoogleTest's and CMake's names.
-#   cmake -D HOW=... -D TESTS=ON|OFF -D SOURCE_DIR=... -D BINARY_DIR=...
+# The parent is built in a scratch directory of this run's own under
+# SCRATCH.
+#   cmake -D HOW=... -D TESTS=ON|OFF -D SOURCE_DIR=... -D SCRATCH=...
 #         -D GENERATOR=... -D MAKE_PROGRAM=... -D CXX_COMPILER=...
 #         -D "STRICT_FLAGS=..." -D EXPECTED=<expected output>
 #         [-D GOOGLETEST_SOURCES=/usr/src/googletest] -P parent_project.cmake
 file(READ ${EXPECTED} expected)
-file(REMOVE_RECURSE ${BINARY_DIR})
 set(options -D HOW=${HOW} -D DEMO_SOURCE_DIR=${SOURCE_DIR}
   -D POINTER_TABLE_DEMO_BUILD_TESTS=${TESTS}
   -D FETCHCONTENT_FULLY_DISCONNECTED=ON)
-include(${CMAKE_CURRENT_LIST_DIR}/skip_policy.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/skip.cmake)
 set(reason "")
 if(TESTS AND NOT EXISTS "${GOOGLETEST_SOURCES}/CMakeLists.txt")
   set(reason "no GoogleTest sources for the parent at '${GOOGLETEST_SOURCES}'")
 endif()
 skip_or_run("${reason}")
+include(${CMAKE_CURRENT_LIST_DIR}/scratch_directory.cmake)
+scratch_directory(BINARY_DIR ${SCRATCH})
 if(TESTS)
   # What the guest's tests bring in: CMake's C language and Threads, and
   # GoogleTest with what its own build adds.

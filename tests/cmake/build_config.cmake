@@ -2,11 +2,11 @@
 #     PROGRAM <program target>   the build of the program under test
 #     BASELINE <target>          the C baseline
 #     EXPECTED_OUTPUT <file>     the program's exact output
-#     EXPECTED_SKIPS <file>      the tests that each workflow expects to skip
 #     [EMULATOR <command>...]    what a test puts before a program it starts
 #     [EMULATOR_REPORTS_SIGNAL <bool>]
 #     [DRIVE <letter:>]          under which the test sees the build host's /
-#     [SANITIZED <bool>]
+#     [INSTRUMENTED <reason>]    why tools that watch the program from
+#                                outside cannot judge this build
 #     [VALGRIND <path>] [STRACE <path>] [STDBUF <path>]
 #     [CLOSED_OUTPUT_REASON <text>])  what the program says when it starts
 #                                     without a standard output
@@ -17,14 +17,10 @@
 # generators need; a tool's path is empty where it was not found.
 function(pointer_table_demo_build_config target)
   cmake_parse_arguments(PARSE_ARGV 1 arg ""
-    "PROGRAM;BASELINE;EXPECTED_OUTPUT;EXPECTED_SKIPS;EMULATOR_REPORTS_SIGNAL;DRIVE;SANITIZED;VALGRIND;STRACE;STDBUF;CLOSED_OUTPUT_REASON"
+    "PROGRAM;BASELINE;EXPECTED_OUTPUT;EMULATOR_REPORTS_SIGNAL;DRIVE;INSTRUMENTED;VALGRIND;STRACE;STDBUF;CLOSED_OUTPUT_REASON"
     "EMULATOR")
   if(NOT DEFINED arg_CLOSED_OUTPUT_REASON)
     set(arg_CLOSED_OUTPUT_REASON "Bad file descriptor")
-  endif()
-  set(sanitized false)
-  if(arg_SANITIZED)
-    set(sanitized true)
   endif()
   set(reports_signal false)
   if(arg_EMULATOR_REPORTS_SIGNAL)
