@@ -108,6 +108,11 @@ program_result run(const launch &l)
 	case output_target::closed:
 		out_w = INVALID_HANDLE_VALUE;
 		break;
+	case output_target::broken_pipe: // no reader: every write fails
+		make_pipe(out_r, out_w);
+		close_handle(out_r);
+		out_r = nullptr;
+		break;
 	case output_target::full_device:
 		throw std::invalid_argument("Windows has no full device");
 	}
@@ -208,8 +213,14 @@ program_result run(const launch &l)
 	std::array<int, 2> out = {-1, -1};
 	std::array<int, 2> err = {-1, -1};
 	make_pipe(err);
-	if (l.output == output_target::pipe) {
+	if (l.output == output_target::pipe ||
+	    l.output == output_target::broken_pipe) {
 		make_pipe(out);
+	}
+	if (l.output == output_target::broken_pipe) {
+		// No one reads: the read end is gone before the child starts.
+		close(out[0]);
+		out[0] = -1;
 	}
 
 	posix_spawn_file_actions_t actions;
@@ -224,6 +235,7 @@ program_result run(const launch &l)
 	}
 	switch (l.output) {
 	case output_target::pipe:
+	case output_target::broken_pipe:
 		check(posix_spawn_file_actions_adddup2(&actions, out[1], 1),
 		    "dup2 1");
 		break;
@@ -261,9 +273,36 @@ program_result run(const launch &l)
 		}
 		envp.push_back(nullptr);
 	}
+	posix_spawnattr_t attributes;
+	check(posix_spawnattr_init(&attributes), "spawn attributes");
+	sigset_t to_default;
+	sigemptyset(&to_default);
+	if (l.sigpipe == sigpipe_action::terminate) {
+		sigaddset(&to_default, SIGPIPE);
+	}
+	check(posix_spawnattr_setsigdefault(&attributes, &to_default),
+	    "signals to default");
+	check(posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF),
+	    "spawn flags");
+	// The attributes can give the child a signal's default action but
+	// cannot have it ignored. An ignored signal stays ignored across exec,
+	// so SIGPIPE is ignored here while the child starts, then given back
+	// its action; no other thread here writes to a pipe meanwhile.
+	const bool ignore_sigpipe = l.sigpipe == sigpipe_action::ignore;
+	struct sigaction ignore = {};
+	struct sigaction previous = {};
+	ignore.sa_handler = SIG_IGN;
+	sigemptyset(&ignore.sa_mask);
+	if (ignore_sigpipe && sigaction(SIGPIPE, &ignore, &previous) != 0) {
+		fail("sigaction", errno);
+	}
 	pid_t pid = 0;
-	const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr,
+	const int spawned = posix_spawn(&pid, argv[0], &actions, &attributes,
 	    argv.data(), l.environment ? envp.data() : environ);
+	if (ignore_sigpipe) {
+		sigaction(SIGPIPE, &previous, nullptr);
+	}
+	posix_spawnattr_destroy(&attributes);
 	posix_spawn_file_actions_destroy(&actions);
 	close(err[1]);
 	if (out[1] >= 0) {

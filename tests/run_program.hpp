@@ -11,6 +11,17 @@ enum class output_target {
 	file,        // written to launch::output_file
 	closed,      // the child starts without a standard output
 	full_device, // /dev/full, where there is one: every write fails
+	broken_pipe, // a pipe whose read end is closed before the child
+	             // starts: every write fails, or raises SIGPIPE
+};
+
+// What a POSIX child does when it writes to a pipe that no one reads. The
+// child gets it whatever this process's own action is, which a shell or
+// CTest may have left ignored. Windows has no SIGPIPE: there such a write
+// always fails.
+enum class sigpipe_action {
+	terminate, // the default action: the signal ends the child
+	ignore,    // the write fails with EPIPE instead
 };
 
 struct launch {
@@ -23,6 +34,7 @@ struct launch {
 	// child inherits this process's. A Windows child also gets SystemRoot,
 	// without which no Windows process starts.
 	std::optional<std::vector<std::string>> environment;
+	sigpipe_action sigpipe = sigpipe_action::terminate;
 };
 
 struct program_result {
