@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -116,6 +117,9 @@ TEST_P(UnwritableOutput, ReportsTheReasonOnOneLineAndExitsOne)
 	}
 	launch l = demo_with({});
 	l.output = GetParam().target;
+	// As a shell's trap '' PIPE leaves it: a write to a pipe that no one
+	// reads fails like any other.
+	l.sigpipe = sigpipe_action::ignore;
 
 	const program_result r = run_program(l);
 
@@ -127,10 +131,33 @@ INSTANTIATE_TEST_SUITE_P(Program, UnwritableOutput,
     testing::Values(failed_output{"FullDevice", output_target::full_device,
                         "No space left on device"},
         failed_output{"ClosedStandardOutput", output_target::closed,
-            closed_output_reason}),
+            closed_output_reason},
+        failed_output{
+            "BrokenPipe", output_target::broken_pipe, broken_pipe_reason}),
     [](const testing::TestParamInfo<failed_output> &c) {
 	    return std::string(c.param.name);
     });
+
+// With SIGPIPE at its default action, as a pipeline's programs usually
+// start, a write to a pipe whose reader has gone ends the program by that
+// signal, as it ends any filter: nothing is said on standard error. (Nor
+// does qemu-user add a line, as it does for a signal that dumps core.)
+// Windows has no SIGPIPE.
+TEST(Program, EndsBySigpipeWhenNoOneReadsItsOutput)
+{
+#ifdef _WIN32
+	GTEST_SKIP() << skip_reason("Windows has no SIGPIPE");
+#else
+	launch l = demo_with({});
+	l.output = output_target::broken_pipe;
+	l.sigpipe = sigpipe_action::terminate;
+
+	const program_result r = run_program(l);
+
+	EXPECT_EQ(r.err, "");
+	EXPECT_EQ(r.exit_code, 128 + SIGPIPE);
+#endif
+}
 
 // Why a Linux tool cannot examine the program in this build; empty if it can.
 std::string why_tool_cannot_run(const std::string &name, const char *path)

@@ -8,8 +8,9 @@
 #     [INSTRUMENTED <reason>]    why tools that watch the program from
 #                                outside cannot judge this build
 #     [VALGRIND <path>] [STRACE <path>] [STDBUF <path>]
-#     [CLOSED_OUTPUT_REASON <text>])  what the program says when it starts
+#     [CLOSED_OUTPUT_REASON <text>]   what the program says when it starts
 #                                     without a standard output
+#     [BROKEN_PIPE_REASON <text>])    and when no one reads its pipe
 #
 # Gives <target> the header build_config.hpp, made from build_config.hpp.in
 # beside this file (which reads the arguments as @arg_<NAME>@): what the tests need to know of the build, as C++
@@ -17,10 +18,13 @@
 # generators need; a tool's path is empty where it was not found.
 function(pointer_table_demo_build_config target)
   cmake_parse_arguments(PARSE_ARGV 1 arg ""
-    "PROGRAM;BASELINE;EXPECTED_OUTPUT;EMULATOR_REPORTS_SIGNAL;DRIVE;INSTRUMENTED;VALGRIND;STRACE;STDBUF;CLOSED_OUTPUT_REASON"
+    "PROGRAM;BASELINE;EXPECTED_OUTPUT;EMULATOR_REPORTS_SIGNAL;DRIVE;INSTRUMENTED;VALGRIND;STRACE;STDBUF;CLOSED_OUTPUT_REASON;BROKEN_PIPE_REASON"
     "EMULATOR")
   if(NOT DEFINED arg_CLOSED_OUTPUT_REASON)
     set(arg_CLOSED_OUTPUT_REASON "Bad file descriptor")
+  endif()
+  if(NOT DEFINED arg_BROKEN_PIPE_REASON)
+    set(arg_BROKEN_PIPE_REASON "Broken pipe")
   endif()
   set(reports_signal false)
   if(arg_EMULATOR_REPORTS_SIGNAL)
