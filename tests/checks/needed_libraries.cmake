@@ -13,19 +13,40 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "${OBJDUMP} -p ${PROGRAM} failed (${status}): ${errors}")
 endif()
 
-# ELF: "  NEEDED  libc.so.6"; PE: "\tDLL Name: KERNEL32.dll";
-# Mach-O: "         name /usr/lib/libSystem.B.dylib (offset 24)".
+set(names "")
+# ELF: "  NEEDED  libc.so.6"; PE: "\tDLL Name: KERNEL32.dll". Mach-O: a
+# load command at a time, its kind on its "cmd" line; of those that carry
+# a "name /usr/lib/libSystem.B.dylib (offset 24)" line, only these load a
+# library. The others name the dynamic loader (LC_LOAD_DYLINKER,
+# /usr/lib/dyld, in every such program) or a library's own name.
+set(library_commands
+  "LC_(LOAD_DYLIB|LOAD_WEAK_DYLIB|REEXPORT_DYLIB|LAZY_LOAD_DYLIB|LOAD_UPWARD_DYLIB)")
 string(REGEX MATCHALL
-  "NEEDED +[^\n]+|DLL Name: [^\n]+|\n +name [^\n]+ \\(offset"
+  "NEEDED +[^\n]+|DLL Name: [^\n]+|\n +cmd [^\n]+|\n +name [^\n]+ \\(offset [0-9]+\\)"
   entries "${headers}")
-if(NOT entries)
+set(command "")
+foreach(entry IN LISTS entries)
+  if(entry MATCHES "^\n +cmd +([^ ]+)")
+    set(command "${CMAKE_MATCH_1}")
+  elseif(entry MATCHES "^\n +name (.+) \\(offset [0-9]+\\)$")
+    set(name "${CMAKE_MATCH_1}")
+    if(command MATCHES "^${library_commands}$")
+      list(APPEND names "${name}")
+    endif()
+  elseif(entry MATCHES "^(NEEDED|DLL Name:) +(.+)$")
+    string(STRIP "${CMAKE_MATCH_2}" name)
+    list(APPEND names "${name}")
+  endif()
+endforeach()
+if(NOT names)
   message(FATAL_ERROR "${PROGRAM} names no library at all:\n${headers}")
 endif()
+# A library may be named twice: by a reexport as well as a load, or once
+# for each architecture of a universal program.
+list(REMOVE_DUPLICATES names)
 string(TOLOWER "${ALLOWED}" allowed)
 set(unexpected "")
-foreach(entry IN LISTS entries)
-  string(REGEX REPLACE "^(NEEDED|DLL Name:|\n +name) +| \\(offset$" "" name "${entry}")
-  string(STRIP "${name}" name)
+foreach(name IN LISTS names)
   string(TOLOWER "${name}" lower)
   message("needs ${name}")
   if(NOT lower MATCHES "^(${allowed})$")
