@@ -7,7 +7,7 @@
 # weak or not, and nothing else.
 #   cmake -D CLANG=... -D LINKER=<ld64.lld> -D OBJDUMP=<llvm-objdump>
 #         -D SCRATCH=<directory> [-D SKIP_REASON=...] -P macho_load_commands.cmake
-include(${CMAKE_CURRENT_LIST_DIR}/skip_policy.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/skip.cmake)
 skip_or_run("${SKIP_REASON}")
 set(sources ${CMAKE_CURRENT_LIST_DIR}/macho)
 set(check ${CMAKE_CURRENT_LIST_DIR}/needed_libraries.cmake)
@@ -27,14 +27,8 @@ set(AWeakLibrary_reports ${extra})
 set(ALibrarysOwnName_link -dylib -install_name /usr/local/lib/libown.dylib)
 set(ALibrarysOwnName_reports "")
 
-# Two runs of the tests may share a build tree.
-string(RANDOM LENGTH 12 ALPHABET abcdefghijklmnopqrstuvwxyz0123456789 run)
-set(scratch ${SCRATCH}/macho-${run})
-while(EXISTS ${scratch})
-  string(RANDOM LENGTH 12 ALPHABET abcdefghijklmnopqrstuvwxyz0123456789 run)
-  set(scratch ${SCRATCH}/macho-${run})
-endwhile()
-file(MAKE_DIRECTORY ${scratch})
+include(${CMAKE_CURRENT_LIST_DIR}/scratch_directory.cmake)
+scratch_directory(scratch ${SCRATCH})
 
 set(failures "")
 execute_process(
@@ -57,7 +51,7 @@ foreach(case IN LISTS cases)
   execute_process(
     COMMAND ${CMAKE_COMMAND} -D "OBJDUMP=${OBJDUMP}" -D "PROGRAM=${program}"
       "-D ALLOWED=/usr/lib/libSystem\\.B\\.dylib"
-      -D "TEST_NAME=${TEST_NAME}" -D "SKIPS=${SKIPS}" -P ${check}
+      -P ${check}
     OUTPUT_VARIABLE out ERROR_VARIABLE out RESULT_VARIABLE status)
   # Indented, so that CMake prints the check's output as it is.
   string(REGEX REPLACE "\n([^\n])" "\n    \\1" shown "\n${out}")
