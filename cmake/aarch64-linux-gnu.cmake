@@ -7,14 +7,18 @@
 #   POINTER_TABLE_DEMO_TEST_EMULATOR          the command that a test puts
 #       before a program for the target that it starts (qemu.sh and qemu)
 #   POINTER_TABLE_DEMO_EMULATOR_REPORTS_SIGNAL  ON: qemu-user adds a line of
-#       its own to standard error when a signal ends the program it runs
+#       its own to standard error when a signal that dumps core ends the
+#       program it runs
+#   POINTER_TABLE_DEMO_TEST_RUNNER_MISSING  why the tests cannot run, where
+#       qemu-user is missing; a build without the tests needs no emulator
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
+include(${CMAKE_CURRENT_LIST_DIR}/toolchain_refusal.cmake)
 
 find_program(AARCH64_CXX_COMPILER aarch64-linux-gnu-g++ NO_CACHE)
 find_program(AARCH64_C_COMPILER aarch64-linux-gnu-gcc NO_CACHE)
 if(NOT AARCH64_CXX_COMPILER OR NOT AARCH64_C_COMPILER)
-  message(FATAL_ERROR "The 64-bit ARM build needs the cross compilers "
+  pointer_table_demo_refuse("The 64-bit ARM build needs the cross compilers "
     "aarch64-linux-gnu-g++ and aarch64-linux-gnu-gcc "
     "(on Debian: the package g++-aarch64-linux-gnu).")
 endif()
@@ -29,11 +33,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 find_program(QEMU_AARCH64_PROGRAM qemu-aarch64 NO_CACHE)
-if(NOT QEMU_AARCH64_PROGRAM)
-  message(FATAL_ERROR "The 64-bit ARM build runs its tests under "
-    "qemu-aarch64, which was not found (on Debian: the package qemu-user).")
+if(QEMU_AARCH64_PROGRAM)
+  set(CMAKE_CROSSCOMPILING_EMULATOR /bin/sh ${CMAKE_CURRENT_LIST_DIR}/qemu.sh
+    ${QEMU_AARCH64_PROGRAM} ${target_root})
+  set(POINTER_TABLE_DEMO_TEST_EMULATOR ${CMAKE_CROSSCOMPILING_EMULATOR})
+  set(POINTER_TABLE_DEMO_EMULATOR_REPORTS_SIGNAL ON)
+else()
+  string(CONCAT POINTER_TABLE_DEMO_TEST_RUNNER_MISSING "The 64-bit ARM build runs its "
+    "tests under qemu-aarch64, which was not found (on Debian: the package "
+    "qemu-user)")
 endif()
-set(CMAKE_CROSSCOMPILING_EMULATOR /bin/sh ${CMAKE_CURRENT_LIST_DIR}/qemu.sh
-  ${QEMU_AARCH64_PROGRAM} ${target_root})
-set(POINTER_TABLE_DEMO_TEST_EMULATOR ${CMAKE_CROSSCOMPILING_EMULATOR})
-set(POINTER_TABLE_DEMO_EMULATOR_REPORTS_SIGNAL ON)

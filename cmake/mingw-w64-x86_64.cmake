@@ -11,15 +11,18 @@
 #   POINTER_TABLE_DEMO_MINGW_PRINTF  ON: C++ code's printf is MinGW-w64's
 #       own (libstdc++ asks for it), which reports a missing standard
 #       output only in the stream's error flag
+#   POINTER_TABLE_DEMO_TEST_RUNNER_MISSING  why the tests cannot run, where
+#       Wine is missing; a build without the tests needs no Wine
 # The test programs themselves run under Wine and start the program with
 # CreateProcess, so a test puts no emulator before it.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
+include(${CMAKE_CURRENT_LIST_DIR}/toolchain_refusal.cmake)
 
 find_program(MINGW_CXX_COMPILER x86_64-w64-mingw32-g++-posix NO_CACHE)
 find_program(MINGW_C_COMPILER x86_64-w64-mingw32-gcc-posix NO_CACHE)
 if(NOT MINGW_CXX_COMPILER OR NOT MINGW_C_COMPILER)
-  message(FATAL_ERROR "The Windows build needs the MinGW-w64 compilers "
+  pointer_table_demo_refuse("The Windows build needs the MinGW-w64 compilers "
     "x86_64-w64-mingw32-g++-posix and x86_64-w64-mingw32-gcc-posix "
     "(on Debian: the package g++-mingw-w64-x86-64-posix).")
 endif()
@@ -36,13 +39,15 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # server's runtime directory) in build/<preset>/wine: see wine.sh.
 find_program(WINE64_PROGRAM wine64 PATHS /usr/lib/wine NO_CACHE)
 find_program(WINESERVER_PROGRAM wineserver64 wineserver PATHS /usr/lib/wine NO_CACHE)
-if(NOT WINE64_PROGRAM OR NOT WINESERVER_PROGRAM)
-  message(FATAL_ERROR "The Windows build runs its tests under Wine, whose "
-    "wine64 and wineserver were not found (on Debian: the package wine64).")
+if(WINE64_PROGRAM AND WINESERVER_PROGRAM)
+  set(POINTER_TABLE_DEMO_WINE_CONTROL /bin/sh ${CMAKE_CURRENT_LIST_DIR}/wine.sh
+    ${WINE64_PROGRAM} ${WINESERVER_PROGRAM} ${CMAKE_BINARY_DIR}/wine)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${POINTER_TABLE_DEMO_WINE_CONTROL} run)
+else()
+  string(CONCAT POINTER_TABLE_DEMO_TEST_RUNNER_MISSING "The Windows build runs its tests "
+    "under Wine, whose wine64 and wineserver were not found (on Debian: the "
+    "package wine64)")
 endif()
-set(POINTER_TABLE_DEMO_WINE_CONTROL /bin/sh ${CMAKE_CURRENT_LIST_DIR}/wine.sh
-  ${WINE64_PROGRAM} ${WINESERVER_PROGRAM} ${CMAKE_BINARY_DIR}/wine)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${POINTER_TABLE_DEMO_WINE_CONTROL} run)
 set(POINTER_TABLE_DEMO_TEST_DRIVE Z:)
 set(POINTER_TABLE_DEMO_CLANG_CL_TOOLCHAIN ${CMAKE_CURRENT_LIST_DIR}/clang-cl-x86_64.cmake)
 set(POINTER_TABLE_DEMO_MINGW_PRINTF ON)

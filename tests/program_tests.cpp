@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -66,6 +67,13 @@ launch demo_with(std::vector<std::string> args)
 	l.args.emplace_back(demo_program);
 	l.args.insert(l.args.end(), args.begin(), args.end());
 	return l;
+}
+
+// A failing case shows its name, not the bytes of its parameter.
+template <typename Case, typename = decltype(Case::name)>
+std::ostream &operator<<(std::ostream &os, const Case &c)
+{
+	return os << c.name;
 }
 
 struct invocation {
@@ -217,7 +225,12 @@ int writes_to_standard_output(const std::string &trace)
 	return writes;
 }
 
-class OutputWrites : public testing::TestWithParam<output_target> {};
+struct written_output {
+	const char *name;
+	output_target target;
+};
+
+class OutputWrites : public testing::TestWithParam<written_output> {};
 
 TEST_P(OutputWrites, ReachStandardOutputInASingleWrite)
 {
@@ -228,13 +241,13 @@ TEST_P(OutputWrites, ReachStandardOutputInASingleWrite)
 	launch l;
 	l.args = {strace_program, "-qq", "-e", "trace=write", "-o", trace,
 	    demo_program};
-	l.output = GetParam();
+	l.output = GetParam().target;
 	l.output_file = scratch_file("output.txt");
 
 	const program_result r = run_program(l);
 
 	ASSERT_EQ(r.exit_code, 0) << r.err;
-	const std::string out = GetParam() == output_target::file
+	const std::string out = GetParam().target == output_target::file
 	    ? read_file(l.output_file)
 	    : r.out;
 	EXPECT_EQ(out, expected_output());
@@ -243,10 +256,10 @@ TEST_P(OutputWrites, ReachStandardOutputInASingleWrite)
 }
 
 INSTANTIATE_TEST_SUITE_P(Program, OutputWrites,
-    testing::Values(output_target::file, output_target::pipe),
-    [](const testing::TestParamInfo<output_target> &c) {
-	    return std::string(
-	        c.param == output_target::file ? "File" : "Pipe");
+    testing::Values(written_output{"File", output_target::file},
+        written_output{"Pipe", output_target::pipe}),
+    [](const testing::TestParamInfo<written_output> &c) {
+	    return std::string(c.param.name);
     });
 
 // Why writes cannot be made to fail here: that takes strace's fault

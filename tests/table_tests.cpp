@@ -16,6 +16,7 @@ int run_demonstration();
 #include <cstdlib>
 #include <iterator>
 #include <limits>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -173,6 +174,13 @@ TEST_F(PointerTableGuardDeathTest, AppendToAFullTableStopsTheProgram)
 	EXPECT_EXIT(append_pointer(nullptr), ended_by_abort,
 	    whole_error_output_of_abort(
 	        "append_pointer: table is full (10 addresses)"));
+}
+
+// A failing case shows its name, not the bytes of its parameter.
+template <typename Case, typename = decltype(Case::name)>
+std::ostream &operator<<(std::ostream &os, const Case &c)
+{
+	return os << c.name;
 }
 
 struct outside_read {

@@ -2,7 +2,7 @@
 # llvm-lib and llvm-mt, Wine's MSVC-style headers and its UCRT import
 # library, and libc++'s headers. Read by the toolchain file, and by a build
 # that makes the clang-cl build part of itself, so that its configure stops
-# early, naming the packages.
+# early, naming what is missing and the package that has it.
 find_program(CLANG_CL_PROGRAM NAMES clang-cl clang-cl-14 PATHS /usr/lib/llvm-14/bin NO_CACHE)
 find_program(LLD_LINK_PROGRAM NAMES lld-link lld-link-14 NO_CACHE)
 find_program(LLVM_LIB_PROGRAM NAMES llvm-lib llvm-lib-14 NO_CACHE)
@@ -10,11 +10,25 @@ find_program(LLVM_MT_PROGRAM NAMES llvm-mt llvm-mt-14 NO_CACHE)
 set(wine_headers /usr/include/wine/wine)
 set(wine_libraries /usr/lib/x86_64-linux-gnu/wine/x86_64-windows)
 set(libcxx_headers /usr/lib/llvm-14/include/c++/v1)
-if(NOT CLANG_CL_PROGRAM OR NOT LLD_LINK_PROGRAM OR NOT LLVM_LIB_PROGRAM
-    OR NOT LLVM_MT_PROGRAM OR NOT EXISTS ${wine_headers}/msvcrt/stdio.h
-    OR NOT EXISTS ${wine_libraries}/libucrtbase.a OR NOT EXISTS ${libcxx_headers}/cstdio)
-  message(FATAL_ERROR "The clang-cl build needs clang-cl, lld-link, llvm-lib, "
-    "llvm-mt, Wine's MSVC-style headers and UCRT import library, and libc++'s "
-    "headers (on Debian: the packages clang, lld, llvm, libwine-dev and "
-    "libc++-14-dev).")
+set(clang_cl_missing "")
+foreach(need IN ITEMS
+    "CLANG_CL_PROGRAM|clang-cl|clang"
+    "LLD_LINK_PROGRAM|lld-link|lld"
+    "LLVM_LIB_PROGRAM|llvm-lib|llvm"
+    "LLVM_MT_PROGRAM|llvm-mt|llvm"
+    "${wine_headers}/msvcrt/stdio.h|Wine's MSVC-style headers|libwine-dev"
+    "${wine_libraries}/libucrtbase.a|Wine's UCRT import library|libwine-dev"
+    "${libcxx_headers}/cstdio|libc++'s headers|libc++-14-dev")
+  string(REPLACE "|" ";" need "${need}")
+  list(GET need 0 found)
+  list(GET need 1 what)
+  list(GET need 2 package)
+  if((found MATCHES "^/" AND NOT EXISTS "${found}") OR (NOT found MATCHES "^/" AND NOT ${found}))
+    list(APPEND clang_cl_missing "${what} (on Debian: the package ${package})")
+  endif()
+endforeach()
+if(clang_cl_missing)
+  include(${CMAKE_CURRENT_LIST_DIR}/../toolchain_refusal.cmake)
+  list(JOIN clang_cl_missing ", " clang_cl_missing)
+  pointer_table_demo_refuse("The clang-cl build needs what was not found: ${clang_cl_missing}.")
 endif()

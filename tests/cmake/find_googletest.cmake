@@ -2,11 +2,14 @@
 # programs link, from GoogleTest 1.12 or later (the tests use GTEST_FLAG_SET
 # and matchers in death tests). A parent project's own GoogleTest comes
 # first; otherwise, in this order:
-#  1. an installed copy (on Debian: libgtest-dev);
+#  1. an installed copy (on Debian: libgtest-dev), if a test program links
+#     with it: one built for another C++ library (libstdc++'s, with
+#     -stdlib=libc++ given) is passed over;
 #  2. the sources in /usr/src/googletest (on Debian: googletest), when they
 #     are recent enough, built alongside the tests;
-#  3. a pinned release, downloaded as an archive and checked against its
-#     hash.
+#  3. a pinned release, downloaded once as an archive and checked against
+#     its hash. Where it cannot be had, configure stops, saying what to
+#     install or how to build without the tests.
 # None of a parent's settings is changed, and no name is added beside
 # GoogleTest's own.
 foreach(pointer_table_demo_gtest_main IN ITEMS GTest::gtest_main gtest_main)
@@ -18,7 +21,17 @@ set(pointer_table_demo_gtest_main GTest::gtest_main)
 set(pointer_table_demo_gtest_minimum 1.12)
 find_package(GTest ${pointer_table_demo_gtest_minimum} CONFIG QUIET)
 if(GTest_FOUND)
-  return()
+  try_compile(pointer_table_demo_gtest_links ${CMAKE_CURRENT_BINARY_DIR}/gtest_links
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/gtest_links.cpp
+    LINK_LIBRARIES GTest::gtest_main
+    CXX_STANDARD 17
+    OUTPUT_VARIABLE pointer_table_demo_gtest_link_output)
+  if(pointer_table_demo_gtest_links)
+    return()
+  endif()
+  message(STATUS "The installed GoogleTest (${GTest_DIR}) does not link with "
+    "this build's compiler and C++ library; building GoogleTest from its "
+    "sources instead")
 endif()
 
 set(pointer_table_demo_local_googletest /usr/src/googletest)
@@ -34,10 +47,46 @@ if(NOT FETCHCONTENT_SOURCE_DIR_GOOGLETEST
   endif()
 endif()
 
+set(pointer_table_demo_gtest_release
+  https://github.com/google/googletest/archive/refs/tags/release-1.12.1.tar.gz)
+set(pointer_table_demo_gtest_hash
+  SHA256=81964fe578e9bd7c94dfdb09c8e4d6e6759e19967e397dbea48d1c10e45d0df2)
+# Downloaded here, once, in a single try: FetchContent's own download
+# retries for more than a minute before it says that there is no network.
+if(NOT FETCHCONTENT_SOURCE_DIR_GOOGLETEST)
+  set(pointer_table_demo_gtest_archive
+    ${CMAKE_CURRENT_BINARY_DIR}/googletest-release-1.12.1.tar.gz)
+  if(EXISTS ${pointer_table_demo_gtest_archive})
+    file(SHA256 ${pointer_table_demo_gtest_archive} pointer_table_demo_gtest_hash_found)
+  endif()
+  string(REPLACE "SHA256=" "" pointer_table_demo_gtest_hash_wanted
+    ${pointer_table_demo_gtest_hash})
+  if(NOT pointer_table_demo_gtest_hash_found STREQUAL pointer_table_demo_gtest_hash_wanted)
+    file(DOWNLOAD ${pointer_table_demo_gtest_release} ${pointer_table_demo_gtest_archive}
+      EXPECTED_HASH ${pointer_table_demo_gtest_hash} TIMEOUT 120 INACTIVITY_TIMEOUT 30
+      STATUS pointer_table_demo_gtest_download)
+    list(GET pointer_table_demo_gtest_download 0 pointer_table_demo_gtest_download_status)
+    if(NOT pointer_table_demo_gtest_download_status EQUAL 0)
+      file(REMOVE ${pointer_table_demo_gtest_archive})
+      list(GET pointer_table_demo_gtest_download 1 pointer_table_demo_gtest_download_error)
+      # So that the next configure of this tree takes BUILD_TESTING again.
+      unset(POINTER_TABLE_DEMO_BUILD_TESTS CACHE)
+      message(FATAL_ERROR "The tests need GoogleTest 1.12 or later: none is "
+        "installed (on Debian: the package libgtest-dev), its sources are not "
+        "in ${pointer_table_demo_local_googletest} (the package googletest), and "
+        "${pointer_table_demo_gtest_release} could not be downloaded "
+        "(${pointer_table_demo_gtest_download_error}). Install one of them, or "
+        "build the program without its tests: cmake --workflow --preset run, "
+        "or configure with -D BUILD_TESTING=OFF.")
+    endif()
+  endif()
+  set(pointer_table_demo_gtest_release ${pointer_table_demo_gtest_archive})
+endif()
+
 include(FetchContent)
 FetchContent_Declare(googletest
-  URL https://github.com/google/googletest/archive/refs/tags/release-1.12.1.tar.gz
-  URL_HASH SHA256=81964fe578e9bd7c94dfdb09c8e4d6e6759e19967e397dbea48d1c10e45d0df2
+  URL ${pointer_table_demo_gtest_release}
+  URL_HASH ${pointer_table_demo_gtest_hash}
   DOWNLOAD_EXTRACT_TIMESTAMP TRUE)
 # GoogleTest's options, set for this directory alone rather than forced into
 # the cache, where a parent's own choices live. (Its CMakeLists.txt asks for

@@ -54,8 +54,11 @@ function(pointer_table_demo_listed_skips patterns reasons skips workflow platfor
   set(found_patterns "")
   set(found_reasons "")
   foreach(line IN LISTS lines)
-    if(line MATCHES "^([^ ]+) ([^ ]+) (.*)$"
-        AND (CMAKE_MATCH_1 STREQUAL workflow OR CMAKE_MATCH_1 STREQUAL "${workflow}:${platform}"))
+    # (Not one if(): CMake would compare CMAKE_MATCH_1 before matching.)
+    if(NOT line MATCHES "^([^ ]+) ([^ ]+) (.*)$")
+      continue()
+    endif()
+    if(CMAKE_MATCH_1 STREQUAL workflow OR CMAKE_MATCH_1 STREQUAL "${workflow}:${platform}")
       set(reason "${CMAKE_MATCH_3}")
       # Test names hold letters, digits, . / and _ alone; * is any text.
       string(REPLACE "." "\\." pattern "${CMAKE_MATCH_2}")
