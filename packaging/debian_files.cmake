@@ -3,7 +3,8 @@
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
   return()
 endif()
-set(doc "${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}/${CPACK_POINTER_TABLE_DEMO_DOCDIR}")
+include(${CMAKE_CURRENT_LIST_DIR}/staged_path.cmake)
+staged_path(doc "${CPACK_POINTER_TABLE_DEMO_DOCDIR}")
 file(COPY_FILE "${CPACK_POINTER_TABLE_DEMO_DEBIAN_DIR}/copyright" "${doc}/copyright")
 # Debian's copyright file carries the licence.
 file(REMOVE "${doc}/LICENSE")

@@ -25,7 +25,11 @@ if("$CACHE{CMAKE_INSTALL_DOCDIR}" STREQUAL "")
     ${CMAKE_INSTALL_DATAROOTDIR}/doc/${POINTER_TABLE_DEMO_PACKAGE_NAME})
 endif()
 
-# The same modes whatever the umask of whoever installs.
+# Each installed file's mode is given here, whatever the umask of whoever
+# installs. The directories that an installation makes are asked for 0755
+# (CPack takes this too), but CMake makes them as mkdir does, so the umask
+# still applies: under umask 077 they are 0700. The packages do not depend
+# on it: reproducible_packages.cmake sets every mode in them.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE
   GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
@@ -41,7 +45,7 @@ install(FILES ${documents} DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs
 if(NOT WIN32)
   # Manual pages are kept compressed where gzip is at hand; -n leaves out
   # the name and time, so the bytes depend on the page alone.
-  set(manual_page ${PROJECT_SOURCE_DIR}/pointer_table_demo.1)
+  set(manual_page ${POINTER_TABLE_DEMO_MANUAL_PAGE})
   if(POINTER_TABLE_DEMO_GZIP)
     set(compressed ${PROJECT_BINARY_DIR}/pointer_table_demo.1.gz)
     add_custom_command(OUTPUT ${compressed}
@@ -72,8 +76,20 @@ if(WIN32)
   set(CPACK_GENERATOR ZIP)
 else()
   set(CPACK_GENERATOR TGZ)
+  # A .deb needs dpkg-shlibdeps for its Depends, without which CPack
+  # leaves them out. It is made where dpkg-dev is installed, and the
+  # Debian-built packages (POINTER_TABLE_DEMO_DISTRIBUTION_FLAGS) require it.
   if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
-    list(APPEND CPACK_GENERATOR DEB)
+    find_program(POINTER_TABLE_DEMO_DPKG_SHLIBDEPS dpkg-shlibdeps)
+    mark_as_advanced(POINTER_TABLE_DEMO_DPKG_SHLIBDEPS)
+    if(POINTER_TABLE_DEMO_DPKG_SHLIBDEPS AND POINTER_TABLE_DEMO_DPKG_DEB)
+      list(APPEND CPACK_GENERATOR DEB)
+    elseif(POINTER_TABLE_DEMO_DISTRIBUTION_FLAGS)
+      message(FATAL_ERROR "The .deb needs dpkg-deb and dpkg-shlibdeps, which "
+        "were not both found (on Debian: the package dpkg-dev).")
+    else()
+      message(STATUS "No .deb: dpkg-deb or dpkg-shlibdeps is missing (on Debian: the package dpkg-dev)")
+    endif()
   endif()
 endif()
 
@@ -107,10 +123,21 @@ endif()
 # whose names begin with CPACK_.)
 set(CPACK_POINTER_TABLE_DEMO_DEBIAN_DIR ${PROJECT_SOURCE_DIR}/packaging/debian)
 set(CPACK_POINTER_TABLE_DEMO_DOCDIR ${CMAKE_INSTALL_DOCDIR})
-set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/debian_files.cmake)
+set(CPACK_POINTER_TABLE_DEMO_BINDIR ${CMAKE_INSTALL_BINDIR})
+set(CPACK_POINTER_TABLE_DEMO_STRIP "${CMAKE_STRIP}")
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/debian_files.cmake
+  ${PROJECT_SOURCE_DIR}/packaging/strip_as_debian.cmake)
 
 # Each package is made again with fixed modes, owners, times and order:
-# see reproducible_packages.cmake for what each setting guards against.
+# see reproducible_packages.cmake for what each setting guards against. The
+# time is the sources' own unless SOURCE_DATE_EPOCH says otherwise.
+include(${PROJECT_SOURCE_DIR}/packaging/source_date.cmake)
+include(${PROJECT_SOURCE_DIR}/packaging/package_time.cmake)
+pointer_table_demo_package_time(pointer_table_demo_time
+  "${POINTER_TABLE_DEMO_SOURCE_DATE}" OFF)
+set(CPACK_POINTER_TABLE_DEMO_SOURCE_DATE "${POINTER_TABLE_DEMO_SOURCE_DATE}")
+set(CPACK_POINTER_TABLE_DEMO_STRICT ${pointer_table_demo_strict})
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/package_time.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/reproducible_packages.cmake)
 
 # No source package: CPack's would copy whatever lies in the source tree,

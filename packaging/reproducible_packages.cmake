@@ -5,8 +5,8 @@
 #    what the umask or the source files' modes made of them;
 #  - owner and group root (0/0), not the user who builds (.deb, .tar.gz;
 #    the .zip records no owner at all);
-#  - every entry's time SOURCE_DATE_EPOCH, read as UTC whatever TZ says (a
-#    .zip stores local time); without it, the time of packaging;
+#  - every entry's time SOURCE_DATE_EPOCH, or without it the date of the
+#    sources, read as UTC whatever TZ says (a .zip stores local time);
 #  - entries sorted by name in the C locale, not in the file system's
 #    directory order;
 #  - the .deb's Installed-Size counted as dpkg-gencontrol counts it (a KiB
@@ -23,10 +23,10 @@ foreach(tool IN LISTS tools)
   endif()
 endforeach()
 
-if(DEFINED ENV{SOURCE_DATE_EPOCH})
-  set(time "$ENV{SOURCE_DATE_EPOCH}")
-else()
-  string(TIMESTAMP time "%s" UTC)
+# SOURCE_DATE_EPOCH, or the sources' own date (package_time.cmake).
+set(time "${CPACK_POINTER_TABLE_DEMO_TIME}")
+if(NOT time MATCHES "^[0-9]+$")
+  message(FATAL_ERROR "no time for the packages' entries: '${time}'")
 endif()
 
 # Every file and directory under DIR, sorted, with the modes fixed and the
@@ -74,6 +74,14 @@ function(remake_deb package tree)
     endif()
   endforeach()
   file(READ ${tree}/DEBIAN/control control)
+  # CPack leaves Depends out, with a warning, where dpkg-shlibdeps is
+  # missing or finds nothing: a .deb that would install on a system
+  # without the C library it needs.
+  if(NOT control MATCHES "(^|\n)Depends: [^\n]*libc")
+    message(FATAL_ERROR "${package} declares no dependency on the C library: "
+      "dpkg-shlibdeps (on Debian: the package dpkg-dev) is missing or found "
+      "nothing.")
+  endif()
   string(REGEX REPLACE "(^|\n)Installed-Size: [0-9]+\n" "\\1Installed-Size: ${kib}\n"
     control "${control}")
   if(NOT control MATCHES "(^|\n)Architecture: ([a-z0-9-]+)\n")
@@ -117,7 +125,7 @@ endfunction()
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
   if(missing)
     set(level WARNING)
-    if(DEFINED ENV{CI})
+    if(CPACK_POINTER_TABLE_DEMO_STRICT)
       set(level FATAL_ERROR)
     endif()
     message(${level} "${package} is left as CPack made it, and its bytes "
@@ -128,6 +136,8 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
   get_filename_component(name ${package} NAME)
   set(tree ${CPACK_PACKAGE_DIRECTORY}/_CPack_Packages/reproducible/${name})
   file(REMOVE_RECURSE ${tree} ${tree}.list)
+  get_filename_component(trees ${tree} DIRECTORY)
+  file(MAKE_DIRECTORY ${trees})
   if(NOT name MATCHES "\\.deb$") # dpkg-deb unpacks a .deb itself
     file(MAKE_DIRECTORY ${tree})
     execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${package}
