@@ -21,6 +21,12 @@ inline std::string read_expected_output(const char *path)
 		throw std::runtime_error(
 		    std::string("no expected output in ") + path);
 	}
+	// A checkout that turned its newlines into CR LF would make every
+	// Windows test expect each CR twice.
+	if (text.find('\r') != std::string::npos) {
+		throw std::runtime_error(std::string(path) +
+		    " holds a CR: its newlines must be LF alone (see .gitattributes)");
+	}
 	return text;
 }
 

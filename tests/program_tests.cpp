@@ -13,6 +13,7 @@
 #include <iterator>
 #include <optional>
 #include <ostream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -109,6 +110,21 @@ INSTANTIATE_TEST_SUITE_P(AnyInput, ProgramRun,
 	    return std::string(c.param.name);
     });
 
+// The cost test measures the C baseline against the program: it must print
+// the same, or it measures another program.
+TEST(Baseline, PrintsExactlyWhatTheProgramPrints)
+{
+	launch l;
+	l.args.assign(test_emulator.begin(), test_emulator.end());
+	l.args.emplace_back(printf_baseline_program);
+
+	const program_result r = run_program(l);
+
+	EXPECT_EQ(r.out, expected_output());
+	EXPECT_EQ(r.err, "");
+	EXPECT_EQ(r.exit_code, 0);
+}
+
 struct failed_output {
 	const char *name;
 	output_target target;
@@ -202,25 +218,73 @@ std::string why_strace_cannot_run()
 	return "";
 }
 
-// TEXT as strace shows a write's data: a newline as \n.
-std::string as_strace_shows(const std::string &text)
+// The program's output as it writes it with standard output unbuffered: a
+// write for each printf, each of which begins with a newline; the last
+// ends with one too.
+std::vector<std::string> unbuffered_writes(const std::string &output)
 {
-	std::string shown;
-	for (const char c : text) {
-		shown += c == '\n' ? std::string("\\n") : std::string(1, c);
+	std::vector<std::string> writes;
+	for (std::size_t at = 0; at < output.size();) {
+		std::size_t next = output.find('\n', at + 1);
+		if (next == std::string::npos || next + 1 == output.size()) {
+			next = output.size();
+		}
+		writes.push_back(output.substr(at, next - at));
+		at = next;
 	}
-	return shown;
+	return writes;
 }
 
-// Counts the program's writes to standard output in an strace log.
-int writes_to_standard_output(const std::string &trace)
+struct traced_write {
+	std::string data;
+	long long result = 0;
+	std::string error; // such as EIO, where the call failed
+};
+
+// The program's writes to standard output in an strace log, with their
+// data unescaped, whatever strace's spacing.
+std::vector<traced_write> traced_writes(const std::string &trace)
 {
+	static const std::regex after_data(
+	    R"(^", [0-9]+\)\s*=\s*(-?[0-9]+)(\s+([A-Z0-9]+))?)");
+	std::vector<traced_write> writes;
 	std::istringstream lines(trace);
-	int writes = 0;
 	for (std::string line; std::getline(lines, line);) {
-		if (line.rfind("write(1,", 0) == 0) {
-			++writes;
+		const std::string start = "write(1, \"";
+		if (line.rfind(start, 0) != 0) {
+			continue;
 		}
+		traced_write w;
+		std::size_t at = start.size();
+		for (; at < line.size() && line[at] != '"'; ++at) {
+			if (line[at] != '\\' || at + 1 == line.size()) {
+				w.data += line[at];
+				continue;
+			}
+			const char c = line[++at];
+			if (c >= '0' && c <= '7') { // up to three octal digits
+				int value = 0;
+				for (int i = 0; i < 3 && at < line.size() &&
+				     line[at] >= '0' && line[at] <= '7';
+				     ++i, ++at) {
+					value = value * 8 + (line[at] - '0');
+				}
+				--at;
+				w.data += static_cast<char>(value);
+			} else {
+				w.data += c == 'n' ? '\n' : c == 't' ? '\t' : c;
+			}
+		}
+		std::smatch m;
+		const std::string rest = line.substr(at);
+		if (std::regex_search(rest, m, after_data)) {
+			w.result = std::stoll(m[1]);
+			w.error = m[3];
+		} else {
+			w.result = 0;
+			w.error = "(unread: " + line + ")";
+		}
+		writes.push_back(w);
 	}
 	return writes;
 }
@@ -251,7 +315,7 @@ TEST_P(OutputWrites, ReachStandardOutputInASingleWrite)
 	    ? read_file(l.output_file)
 	    : r.out;
 	EXPECT_EQ(out, expected_output());
-	EXPECT_EQ(writes_to_standard_output(read_file(trace)), 1)
+	EXPECT_EQ(traced_writes(read_file(trace)).size(), 1U)
 	    << read_file(trace);
 }
 
@@ -281,53 +345,58 @@ std::string why_writes_cannot_fail()
 	return "";
 }
 
-struct failed_write {
-	const char *name;
-	int write; // which write to standard output fails, from 1
-};
+class FailedWrite : public testing::TestWithParam<int> {};
 
-class FailedWrite : public testing::TestWithParam<failed_write> {};
-
-// With standard output unbuffered, each printf is a write of its own: the
-// first line, then the second. The one that fails must stop the program
-// with the reason that write gave, and nothing is written after it.
+// With standard output unbuffered, each printf is a write of its own. The
+// one that fails (the parameter, counted from 1) must stop the program with
+// the reason that write gave, and nothing is written after it.
 TEST_P(FailedWrite, StopsTheProgramWithThatWritesReason)
 {
 	if (const std::string why = why_writes_cannot_fail(); !why.empty()) {
 		GTEST_SKIP() << skip_reason(why);
 	}
+	const int failing = GetParam();
 	const std::string trace = scratch_file("write-trace.txt");
 	launch l;
-	l.args = {stdbuf_program, "-o0", strace_program, "-qq", "-e",
-	    "trace=write", "-e",
-	    "inject=write:error=EIO:when=" + std::to_string(GetParam().write),
-	    "-o", trace, demo_program};
+	l.args = {stdbuf_program, "-o0", strace_program, "-qq", "-s", "4096",
+	    "-e", "trace=write", "-e",
+	    "inject=write:error=EIO:when=" + std::to_string(failing), "-o",
+	    trace, demo_program};
 
 	const program_result r = run_program(l);
 
-	const std::string log = read_file(trace);
-	const std::size_t line_break = expected_output().find('\n', 1);
-	const std::string written = GetParam().write == 1
-	    ? ""
-	    : expected_output().substr(0, line_break);
-	const std::string failed = GetParam().write == 1
-	    ? expected_output().substr(0, line_break)
-	    : expected_output().substr(line_break);
-	ASSERT_NE(log.find("write(1, \"" + as_strace_shows(failed) + "\", " +
-	              std::to_string(failed.size()) + ") = -1 EIO"),
-	    std::string::npos)
-	    << "write " << GetParam().write << " is not its line alone:\n"
-	    << log;
-	EXPECT_EQ(writes_to_standard_output(log), GetParam().write) << log;
+	const std::vector<std::string> expected =
+	    unbuffered_writes(expected_output());
+	const std::vector<traced_write> writes =
+	    traced_writes(read_file(trace));
+	ASSERT_EQ(writes.size(), static_cast<std::size_t>(failing))
+	    << read_file(trace);
+	std::string written;
+	for (std::size_t i = 0; i < writes.size(); ++i) {
+		const bool fails = i + 1 == writes.size();
+		EXPECT_EQ(writes[i].data, expected[i]) << "write " << i + 1;
+		EXPECT_EQ(writes[i].result,
+		    fails ? -1 : static_cast<long long>(expected[i].size()))
+		    << "write " << i + 1;
+		EXPECT_EQ(writes[i].error, fails ? "EIO" : "")
+		    << "write " << i + 1;
+		if (!fails) {
+			written += expected[i];
+		}
+	}
 	EXPECT_EQ(r.out, written);
 	EXPECT_EQ(r.err, error_line("Input/output error"));
 	EXPECT_EQ(r.exit_code, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Program, FailedWrite,
-    testing::Values(failed_write{"First", 1}, failed_write{"Second", 2}),
-    [](const testing::TestParamInfo<failed_write> &c) {
-	    return std::string(c.param.name);
+    testing::Range(1,
+        static_cast<int>(
+            unbuffered_writes(read_expected_output(expected_output_file))
+                .size()) +
+            1),
+    [](const testing::TestParamInfo<int> &c) {
+	    return "Write" + std::to_string(c.param);
     });
 
 // Some file systems report a lost write only when the file is closed. The

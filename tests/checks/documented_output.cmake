@@ -1,9 +1,15 @@
 # Checks that the README's output block and the manual page show the
-# program's output exactly as the tests expect it, so that the documentation
-# cannot drift from the program.
-#   cmake -D EXPECTED=<expected output> -D README=... -D PAGE=...
+# program's output exactly as the tests expect it, and the README the number
+# of its bytes; and that the lines they show for the guard and for lost
+# output are those that the program (SOURCE, main.cpp) writes, so that the
+# documentation cannot drift from the program.
+#   cmake -D EXPECTED=<expected output> -D README=... -D PAGE=... -D SOURCE=...
 #         -P documented_output.cmake
 file(READ ${EXPECTED} expected)
+if(expected MATCHES "\r")
+  message(FATAL_ERROR "${EXPECTED} holds a CR: its newlines must be LF alone")
+endif()
+string(LENGTH "${expected}" bytes)
 
 # The README: the fenced block that follows "## Output".
 file(READ ${README} readme)
@@ -22,6 +28,41 @@ if(NOT shown STREQUAL expected)
   message(FATAL_ERROR "${README} shows the output as\n[${shown}]\n"
     "but the program writes\n[${expected}]")
 endif()
+string(REGEX MATCHALL "[0-9]+ bytes" counts "${section}")
+list(GET counts 0 count)
+if(NOT count STREQUAL "${bytes} bytes")
+  message(FATAL_ERROR "${README}'s Output section says \"${count}\"; the output is ${bytes} bytes")
+endif()
+
+# The lines that the program writes to standard error, from its own
+# formats and its capacity: the guard's for a full table and for a read at
+# the first position past it, and the start of the lost-output line.
+file(READ ${SOURCE} source)
+if(NOT source MATCHES "capacity = ([0-9]+);")
+  message(FATAL_ERROR "${SOURCE} names no capacity")
+endif()
+set(capacity ${CMAKE_MATCH_1})
+math(EXPR last "${capacity} - 1")
+foreach(format IN ITEMS "append_pointer: [^\"]*" "get_pointer: [^\"]*"
+    "pointer_table_demo: cannot write standard output: ")
+  if(NOT source MATCHES "\"(${format})")
+    message(FATAL_ERROR "${SOURCE} has no message \"${format}\"")
+  endif()
+  list(APPEND formats "${CMAKE_MATCH_1}")
+endforeach()
+list(GET formats 0 append_line)
+string(REPLACE "%d" "${capacity}" append_line "${append_line}")
+list(GET formats 1 read_line)
+string(REGEX REPLACE "%d(.*)%d" "${capacity}\\1${last}" read_line "${read_line}")
+list(GET formats 2 lost_line)
+# The guard's lines whole; the lost-output line up to its reason.
+foreach(line IN ITEMS "${append_line}" "${read_line}" "${lost_line}")
+  string(REPLACE "\\n" "\n" line "${line}")
+  string(FIND "${readme}" "\n  ${line}" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "${README} does not show the line \"${line}\" that the program writes")
+  endif()
+endforeach()
 
 # The manual page: an empty line, then the lines of the first no-fill block
 # (.nf to .fi), each written with a leading \& so that its space counts.
@@ -43,4 +84,11 @@ if(NOT shown STREQUAL expected)
   message(FATAL_ERROR "${PAGE} shows the output as\n[${shown}]\n"
     "but the program writes\n[${expected}]")
 endif()
-message(STATUS "the README and the manual page show the exact output")
+# The manual page's lost-output line, with its reason in italics.
+file(READ ${PAGE} page)
+string(REPLACE "\\n" "" lost_line "${lost_line}")
+string(FIND "${page}" "\n${lost_line}\\fIreason\\fP\n" found)
+if(found EQUAL -1)
+  message(FATAL_ERROR "${PAGE} does not show the line \"${lost_line}\" that the program writes")
+endif()
+message(STATUS "the README and the manual page show the exact output and the program's messages")
