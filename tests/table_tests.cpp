@@ -5,7 +5,9 @@ int run_demonstration();
 
 #include "build_config.hpp"
 #include "expected_output.hpp"
+#include "skip.hpp"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -335,6 +337,26 @@ TEST_F(Demonstration, PrintsWhatItReadsFromTheTable)
 	                       "position 0 \"another text\", position 1 set, "
 	                       "positions 2 to 9 not all null, printed \"" +
 	        printed + "\""));
+}
+
+// The skip policy shows that it is on for GoogleTest tests: where it is
+// strict, this test, which no list expects to skip, runs with
+// POINTER_TABLE_DEMO_SKIP_FORBIDDEN set, and giving a reason to skip fails
+// the test that gives it; elsewhere the variable is not set, and a reason
+// fails nothing.
+TEST(SkipPolicy, AppliesToAGoogleTestThatSkips)
+{
+	ASSERT_EQ(std::getenv("POINTER_TABLE_DEMO_SKIP_FORBIDDEN") != nullptr,
+	    strict_skip_policy)
+	    << "the skip policy should forbid this test to skip exactly where "
+	       "it is strict";
+	if (strict_skip_policy) {
+		EXPECT_NONFATAL_FAILURE(
+		    skip_reason("the canary's reason"), "may not skip");
+	} else {
+		EXPECT_EQ(
+		    skip_reason("the canary's reason"), "the canary's reason");
+	}
 }
 
 } // namespace
