@@ -1,7 +1,13 @@
 # The format check: clang-format must first reject CANARY, a file laid out
 # against .clang-format on purpose (else it is not checking), then find
-# nothing to change in SOURCES.
-#   cmake -D FORMATTER=... -D CANARY=... -D "SOURCES=<file>;..." -P check_format.cmake
+# nothing to change in SOURCES, which must include PROGRAM (main.cpp), so
+# that a list that leaves out the program cannot pass.
+#   cmake -D FORMATTER=... -D CANARY=... -D "SOURCES=<file>;..." -D PROGRAM=...
+#         -P check_format.cmake
+cmake_policy(VERSION 3.25)
+if(NOT PROGRAM IN_LIST SOURCES)
+  message(FATAL_ERROR "the format check's sources leave out ${PROGRAM}")
+endif()
 execute_process(COMMAND ${FORMATTER} --dry-run --Werror ${CANARY}
   OUTPUT_QUIET ERROR_QUIET RESULT_VARIABLE status)
 if(status EQUAL 0)

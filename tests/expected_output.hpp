@@ -25,7 +25,8 @@ inline std::string read_expected_output(const char *path)
 	// Windows test expect each CR twice.
 	if (text.find('\r') != std::string::npos) {
 		throw std::runtime_error(std::string(path) +
-		    " holds a CR: its newlines must be LF alone (see .gitattributes)");
+		    " holds a CR: its newlines must be LF alone (see "
+		    ".gitattributes)");
 	}
 	return text;
 }

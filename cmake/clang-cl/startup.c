@@ -35,10 +35,10 @@ __declspec(dllimport) int __cdecl _configure_narrow_argv(int mode);
 __declspec(dllimport) int __cdecl _initialize_narrow_environment(void);
 __declspec(dllimport) int *__cdecl __p___argc(void);
 __declspec(dllimport) char ***__cdecl __p___argv(void);
-__declspec(dllimport) int __cdecl _initterm_e(checked_initializer *first,
-    checked_initializer *last);
-__declspec(dllimport) void __cdecl _initterm(initializer *first,
-    initializer *last);
+__declspec(dllimport) int __cdecl _initterm_e(
+    checked_initializer *first, checked_initializer *last);
+__declspec(dllimport) void __cdecl _initterm(
+    initializer *first, initializer *last);
 __declspec(dllimport) int __cdecl _crt_atexit(void(__cdecl *function)(void));
 __declspec(dllimport) __declspec(noreturn) void __cdecl exit(int status);
 __declspec(dllimport) void __cdecl __fastfail(unsigned int code);
