@@ -13,7 +13,6 @@
 #include <iterator>
 #include <optional>
 #include <ostream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -245,8 +244,6 @@ struct traced_write {
 // data unescaped, whatever strace's spacing.
 std::vector<traced_write> traced_writes(const std::string &trace)
 {
-	static const std::regex after_data(
-	    R"(^", [0-9]+\)\s*=\s*(-?[0-9]+)(\s+([A-Z0-9]+))?)");
 	std::vector<traced_write> writes;
 	std::istringstream lines(trace);
 	for (std::string line; std::getline(lines, line);) {
@@ -275,14 +272,20 @@ std::vector<traced_write> traced_writes(const std::string &trace)
 				w.data += c == 'n' ? '\n' : c == 't' ? '\t' : c;
 			}
 		}
-		std::smatch m;
-		const std::string rest = line.substr(at);
-		if (std::regex_search(rest, m, after_data)) {
-			w.result = std::stoll(m[1]);
-			w.error = m[3];
-		} else {
-			w.result = 0;
+		// The rest: ", <count>)", padding, "= <result>", and where the
+		// call failed, its error's name.
+		const std::size_t close = line.find(')', at);
+		std::istringstream rest(
+		    close == std::string::npos ? "" : line.substr(close + 1));
+		char equals = '\0';
+		rest >> equals >> w.result;
+		if (equals != '=' || rest.fail()) {
 			w.error = "(unread: " + line + ")";
+		} else if (std::string name; rest >> name && !name.empty() &&
+		           name.find_first_not_of(
+		               "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789") ==
+		               std::string::npos) {
+			w.error = name;
 		}
 		writes.push_back(w);
 	}
