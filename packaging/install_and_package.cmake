@@ -102,14 +102,13 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${POINTER_TABLE_DEMO_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Debian's names for the processors built for; a cross build's Depends come
-# from the target's libc, found under the toolchain's root.
-set(pointer_table_demo_debian_architectures x86_64 amd64 aarch64 arm64)
-list(FIND pointer_table_demo_debian_architectures "${CMAKE_SYSTEM_PROCESSOR}" pointer_table_demo_at)
-if(pointer_table_demo_at GREATER_EQUAL 0)
-  math(EXPR pointer_table_demo_at "${pointer_table_demo_at} + 1")
-  list(GET pointer_table_demo_debian_architectures ${pointer_table_demo_at}
-    CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
+# Debian's names for the processors built for (a cross toolchain names its
+# own); a cross build's Depends come from the target's libc, found under the
+# toolchain's root.
+if(POINTER_TABLE_DEMO_DEBIAN_ARCHITECTURE)
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${POINTER_TABLE_DEMO_DEBIAN_ARCHITECTURE})
+elseif(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
 endif()
 if(CMAKE_CROSSCOMPILING)
   foreach(root IN LISTS CMAKE_FIND_ROOT_PATH)

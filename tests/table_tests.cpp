@@ -16,6 +16,7 @@ int run_demonstration();
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <ostream>
@@ -134,6 +135,24 @@ TEST_F(PointerTable, TenthAppendFillsTheLastPosition)
 		    get_pointer(i), &values.at(static_cast<std::size_t>(i)))
 		    << "position " << i;
 	}
+}
+
+// A slot holds an address of the target's, whatever its width: 4 bytes
+// on a 32-bit processor, 8 on a 64-bit one; and the target's byte order is
+// the one its build declares. The run says which it saw.
+TEST(Target, SlotsAreAsWideAsItsAddressesInItsByteOrder)
+{
+	const std::uint32_t one = 1;
+	unsigned char first_byte = 0;
+	std::memcpy(&first_byte, &one, 1);
+	const bool big_endian = first_byte == 0;
+	std::printf("slots of %zu bytes, %s-endian\n",
+	    sizeof pointer_table::pointer_array[0],
+	    big_endian ? "big" : "little");
+
+	EXPECT_EQ(sizeof pointer_table::pointer_array[0], sizeof(void *));
+	EXPECT_EQ(sizeof(void *), target_address_bytes);
+	EXPECT_EQ(big_endian, target_big_endian);
 }
 
 // The line must be the whole of what the program writes before it stops.
