@@ -6,7 +6,11 @@
 # which writes a message of its own (msvcrt.dll) or reports a fault and ends
 # with 0xC0000409 (the UCRT), so the status alone cannot tell: the trace
 # shows whether the runtime's abort() was entered (it logs "abort ()") and
-# how the process ended (it logs "_exit (3)").
+# how the process ended (it logs "_exit (3)"). Each half tells the guard
+# from a way of ending that the other half cannot: Wine's abort() itself
+# ends through _exit(3), and exit(3) logs "exit (3)" and "_cexit", runs the
+# atexit functions and leaves through ExitProcess, never _exit. The check
+# shows it can tell on stand-ins for both (guard_probe_canary.cmake).
 #   cmake -D PROGRAM=... -D MODE=append|read [-D "WINE=..."] -P guard_probe.cmake
 set(operation append_pointer)
 if(MODE STREQUAL "read")
