@@ -1,12 +1,14 @@
 # What the clang-cl build needs, found or named: clang-cl, lld-link,
 # llvm-lib and llvm-mt, Wine's MSVC-style headers and its UCRT import
-# library, and libc++'s headers. Read by the toolchain file, and by a build
+# library, and libc++'s headers; and llvm-readobj, from the same package as
+# llvm-lib, with which the tests read what its objects ask the linker for. Read by the toolchain file, and by a build
 # that makes the clang-cl build part of itself, so that its configure stops
 # early, naming what is missing and the package that has it.
 find_program(CLANG_CL_PROGRAM NAMES clang-cl clang-cl-14 PATHS /usr/lib/llvm-14/bin NO_CACHE)
 find_program(LLD_LINK_PROGRAM NAMES lld-link lld-link-14 NO_CACHE)
 find_program(LLVM_LIB_PROGRAM NAMES llvm-lib llvm-lib-14 NO_CACHE)
 find_program(LLVM_MT_PROGRAM NAMES llvm-mt llvm-mt-14 NO_CACHE)
+find_program(LLVM_READOBJ_PROGRAM NAMES llvm-readobj llvm-readobj-14 NO_CACHE)
 set(wine_headers /usr/include/wine/wine)
 set(wine_libraries /usr/lib/x86_64-linux-gnu/wine/x86_64-windows)
 set(libcxx_headers /usr/lib/llvm-14/include/c++/v1)
@@ -16,6 +18,7 @@ foreach(need IN ITEMS
     "LLD_LINK_PROGRAM|lld-link|lld"
     "LLVM_LIB_PROGRAM|llvm-lib|llvm"
     "LLVM_MT_PROGRAM|llvm-mt|llvm"
+    "LLVM_READOBJ_PROGRAM|llvm-readobj|llvm"
     "${wine_headers}/msvcrt/stdio.h|Wine's MSVC-style headers|libwine-dev"
     "${wine_libraries}/libucrtbase.a|Wine's UCRT import library|libwine-dev"
     "${libcxx_headers}/cstdio|libc++'s headers|libc++-14-dev")

@@ -4,8 +4,12 @@
 # builds them but compiled by clang-cl (<toolchain file>), in a build tree
 # of its own, each time this build runs; warnings are errors there when they
 # are here. Adds the imported executables pointer_table_demo_clang_cl and
-# pointer_table_demo_guard_probe_clang_cl, which the tests run. Configure
-# stops, naming the packages, where the toolchain is missing.
+# pointer_table_demo_guard_probe_clang_cl, which the tests run, and sets,
+# for the tests that check how that build is made:
+#   pointer_table_demo_clang_cl_cache    its CMakeCache.txt
+#   pointer_table_demo_clang_cl_object   the program's main.cpp, compiled
+#   pointer_table_demo_clang_cl_readobj  llvm-readobj, to read that object
+# Configure stops, naming the packages, where the toolchain is missing.
 include(ExternalProject)
 function(pointer_table_demo_clang_cl_build toolchain)
   get_filename_component(toolchain_dir ${toolchain} DIRECTORY)
@@ -33,4 +37,8 @@ function(pointer_table_demo_clang_cl_build toolchain)
   endforeach()
   set_target_properties(pointer_table_demo_clang_cl PROPERTIES IMPORTED_LOCATION ${program})
   set_target_properties(pointer_table_demo_guard_probe_clang_cl PROPERTIES IMPORTED_LOCATION ${probe})
+  set(pointer_table_demo_clang_cl_cache ${binary_dir}/CMakeCache.txt PARENT_SCOPE)
+  set(pointer_table_demo_clang_cl_object
+    ${binary_dir}/program/CMakeFiles/pointer_table_demo.dir/main.cpp.obj PARENT_SCOPE)
+  set(pointer_table_demo_clang_cl_readobj ${LLVM_READOBJ_PROGRAM} PARENT_SCOPE)
 endfunction()

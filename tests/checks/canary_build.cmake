@@ -1,0 +1,62 @@
+# For the canaries compiled with the program's own settings
+# (tests/checks/warning_canary): include() this, then call
+# canary_build(<variable>), which configures them in a scratch directory of
+# this run's own under SCRATCH, made as the build under test is made: its
+# GENERATOR and MAKE_PROGRAM, and where given its TOOLCHAIN, CXX_COMPILER,
+# CXX_FLAGS, CONFIG and ERRORS (whether the program's warnings are errors
+# there), and sets <variable> to the build directory. For a build that this
+# one makes as a part of itself, such as the clang-cl build, BUILD_CACHE
+# names that build's CMakeCache.txt, and ERRORS, CONFIG and CXX_FLAGS are
+# what it holds: what that build is configured to do, not what this one
+# passed it.
+if(BUILD_CACHE)
+  if(NOT EXISTS "${BUILD_CACHE}")
+    message(FATAL_ERROR "no cache of the build under test at ${BUILD_CACHE}: has it been built?")
+  endif()
+  get_filename_component(cache_dir "${BUILD_CACHE}" DIRECTORY)
+  load_cache("${cache_dir}" READ_WITH_PREFIX build_
+    CMAKE_COMPILE_WARNING_AS_ERROR CMAKE_BUILD_TYPE CMAKE_CXX_FLAGS)
+  set(ERRORS OFF)
+  if(build_CMAKE_COMPILE_WARNING_AS_ERROR)
+    set(ERRORS ON)
+  endif()
+  set(CONFIG "${build_CMAKE_BUILD_TYPE}")
+  set(CXX_FLAGS "${build_CMAKE_CXX_FLAGS}")
+endif()
+
+function(canary_build variable)
+  include(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/scratch_directory.cmake)
+  scratch_directory(build ${SCRATCH})
+  set(options "")
+  if(TOOLCHAIN)
+    list(APPEND options -D "CMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}")
+  endif()
+  if(CXX_COMPILER)
+    list(APPEND options -D "CMAKE_CXX_COMPILER=${CXX_COMPILER}")
+  endif()
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/warning_canary -B ${build}
+      -G ${GENERATOR} -D "CMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}"
+      -D "CMAKE_CXX_FLAGS=${CXX_FLAGS}" -D "CMAKE_BUILD_TYPE=${CONFIG}"
+      -D CMAKE_COMPILE_WARNING_AS_ERROR=${ERRORS}
+      -D "DEMO_SOURCE_DIR=${SOURCE_DIR}" ${options}
+    OUTPUT_VARIABLE out ERROR_VARIABLE out RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the canaries' build did not configure:\n${out}")
+  endif()
+  set(${variable} ${build} PARENT_SCOPE)
+endfunction()
+
+# canary_compile(<build> <target> <output> <status>): builds the canary
+# <target> in the build directory <build> that canary_build made, and sets
+# <output> to what the build printed and <status> to its exit status.
+function(canary_compile build target output result)
+  set(config "")
+  if(CONFIG)
+    set(config --config ${CONFIG})
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${build} --target ${target} ${config}
+    OUTPUT_VARIABLE out ERROR_VARIABLE out RESULT_VARIABLE status)
+  set(${output} "${out}" PARENT_SCOPE)
+  set(${result} "${status}" PARENT_SCOPE)
+endfunction()
