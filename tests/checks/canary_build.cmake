@@ -2,7 +2,8 @@
 # (tests/checks/warning_canary): include() this, then call
 # canary_build(<variable>), which configures them in a scratch directory of
 # this run's own under SCRATCH, made as the build under test is made: its
-# GENERATOR and MAKE_PROGRAM, and where given its TOOLCHAIN, CXX_COMPILER,
+# GENERATOR and MAKE_PROGRAM, and where given its TOOLCHAIN (with TRIPLET,
+# the target's, for the Linux cross toolchain), CXX_COMPILER,
 # CXX_FLAGS, CONFIG and ERRORS (whether the program's warnings are errors
 # there), and sets <variable> to the build directory. For a build that this
 # one makes as a part of itself, such as the clang-cl build, BUILD_CACHE
@@ -30,6 +31,9 @@ function(canary_build variable)
   set(options "")
   if(TOOLCHAIN)
     list(APPEND options -D "CMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}")
+  endif()
+  if(TRIPLET) # for cmake/linux-cross.cmake
+    list(APPEND options -D "POINTER_TABLE_DEMO_TRIPLET=${TRIPLET}")
   endif()
   if(CXX_COMPILER)
     list(APPEND options -D "CMAKE_CXX_COMPILER=${CXX_COMPILER}")
