@@ -6,27 +6,87 @@
 # .exe under Wine with CR LF newlines); each package holds exactly the files
 # that packaging/contents.txt lists for it; each .deb passes lintian, is for
 # its processor, depends on libc6 alone, and carries the changelog of its
-# own version.
+# own version. And that each package was made as
+# packaging/reproducible_packages.cmake makes it: every entry of each .deb
+# (data and control), .tar.gz and .zip is owned by root (0/0, named
+# root/root; the .zip records no owner, nor any extra field that would
+# carry one), directories and bin/ programs 0755, other files 0644, dated
+# the package time; each .deb's Installed-Size is what its files count;
+# each .exe, beside the packages and in the .zip, carries no link time (a
+# PE time stamp of 0, or the package time).
 #
-# usage: packaging/verify_packages.sh LINUX_BUILD_DIR [WINDOWS_BUILD_DIR [ARM64_BUILD_DIR]]
+# usage: [PACKAGE_TIME=SECONDS] packaging/verify_packages.sh LINUX_BUILD_DIR [WINDOWS_BUILD_DIR [ARM64_BUILD_DIR]]
 # The build directories are those of the package, windows-package and
-# arm64-package workflows, after they have run.
+# arm64-package workflows, after they have run. The package time is
+# PACKAGE_TIME where it is given, otherwise the time the build takes
+# (packaging/package_time.cmake): SOURCE_DATE_EPOCH where it is set, else
+# the date of these sources, the one git archive wrote into
+# packaging/source_date.txt or the last commit's. Run with the environment
+# the packages were built with.
+#
+# Exits 1 if any check failed, whatever ran after it: each failure is
+# written down in the scratch directory, and the EXIT trap reads the status
+# from that record, not from a variable.
 set -euo pipefail
 linux=$(cd "$1" && pwd) windows=${2:+$(cd "$2" && pwd)} arm64=${3:+$(cd "$3" && pwd)}
 here=$(cd "$(dirname "$0")" && pwd)
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+failed=$scratch/failed
+: >"$failed"
+finish() {
+	local status=$?
+	if [[ -s $failed ]]; then
+		echo "$(wc -l <"$failed") check(s) failed" >&2
+		[[ $status -ne 0 ]] || status=1
+	fi
+	rm -rf "$scratch"
+	exit "$status"
+}
+trap finish EXIT
 
 # The exact output, as the tests expect it; on Windows each newline is CR LF.
 expected_output=$here/../tests/expected_output.txt
 [[ -s $expected_output ]] || { echo "no expected output in $expected_output" >&2; exit 1; }
 sed 's/$/\r/' "$expected_output" >"$scratch/expected.crlf"
 
-failures=0
+# fail MESSAGE: reports a failed check and records it, one line each, in
+# $failed; it counts from a subshell too.
 fail() {
 	echo "FAILED: $*" >&2
-	failures=$((failures + 1))
+	printf '%s\n' "${*%%$'\n'*}" >>"$failed"
 }
+
+# The time every entry of the packages carries, in seconds since 1970-01-01
+# UTC, and where it comes from.
+if [[ -n ${PACKAGE_TIME+set} ]]; then
+	package_time=$PACKAGE_TIME time_from=PACKAGE_TIME
+elif [[ -n ${SOURCE_DATE_EPOCH+set} ]]; then
+	package_time=$SOURCE_DATE_EPOCH time_from=SOURCE_DATE_EPOCH
+else
+	package_time=$(head -n 1 "$here/source_date.txt")
+	time_from=packaging/source_date.txt
+	# As in source_date.cmake: the last commit is the sources' date only
+	# where these sources are a git work tree of their own.
+	if [[ ! $package_time =~ ^[0-9]+$ ]] &&
+		top=$(git -C "$here/.." rev-parse --show-toplevel 2>/dev/null) &&
+		[[ $(cd "$top" && pwd -P) == $(cd "$here/.." && pwd -P) ]]; then
+		package_time=$(git -C "$here/.." log -1 --format=%ct)
+		time_from="the last commit"
+	fi
+fi
+[[ $package_time =~ ^[0-9]+$ ]] || {
+	if [[ $time_from == packaging/source_date.txt ]]; then
+		echo "no package time to check the entries against: these sources carry no date" \
+			"(no git history, none in packaging/source_date.txt);" >&2
+	else
+		echo "no package time to check the entries against: $time_from is '$package_time';" >&2
+	fi
+	echo "set PACKAGE_TIME or SOURCE_DATE_EPOCH to the seconds the packages were made with" >&2
+	exit 1
+}
+# shown_time SECONDS: SECONDS as a date in UTC.
+shown_time() { date -u -d "@$1" '+%Y-%m-%d %H:%M:%S UTC'; }
+package_time_shown="$(shown_time "$package_time") ($package_time, from $time_from)"
 
 # check_output WHAT EXPECTED COMMAND...: runs COMMAND and compares its
 # standard output, byte for byte, and its exit status.
@@ -79,6 +139,140 @@ check_contents() {
 	fi
 }
 
+# mode_meant PATH TYPE: the mode that packaging/reproducible_packages.cmake
+# gives PATH, an entry of type TYPE (the first letter of ls -l's mode):
+# directories and the programs in bin/ 0755, everything else 0644.
+mode_meant() {
+	if [[ $2 == d ]]; then
+		echo drwxr-xr-x
+	elif [[ $1 =~ (^|/)bin/[^/]+$ ]]; then
+		echo -rwxr-xr-x
+	else
+		echo -rw-r--r--
+	fi
+}
+
+# seconds DATE: sets $seconds to DATE, written in UTC (YYYY-MM-DD
+# HH:MM:SS), as seconds since 1970-01-01 UTC; each date is read once.
+declare -A seconds_of=()
+seconds() {
+	[[ -n ${seconds_of[$1]-} ]] ||
+		seconds_of[$1]=$(date -u -d "$1 UTC" +%s 2>/dev/null || echo "not a date")
+	seconds=${seconds_of[$1]}
+}
+
+# report_entries WHAT COUNT [DATED]: the verdict on the entries of WHAT, of
+# which COUNT were checked, from the problems found, one a line, in
+# $scratch/wrong; DATED says what time they carry where it is not exactly
+# the package time.
+report_entries() {
+	local what=$1 count=$2 dated=${3:-$package_time_shown}
+	if [[ $count -eq 0 ]]; then
+		fail "$what lists no entries"
+	elif [[ -s $scratch/wrong ]]; then
+		fail "$what: $(wc -l <"$scratch/wrong") of its $count entries are not as the packages are made:"
+		cat "$scratch/wrong" >&2
+	else
+		echo "ok: $what: all $count entries as meant, dated $dated"
+	fi
+}
+
+# check_tar_entries WHAT TAR: each entry of the tar archive TAR (compressed
+# or not) is owned by root, by number and by name (tar, run as root, gives
+# the names precedence), has its mode meant and the package time.
+check_tar_entries() {
+	local what=$1 tar=$2 count=0 mode ids day clock name names seconds
+	TZ=UTC LC_ALL=C tar -tv --full-time --numeric-owner -f "$tar" >"$scratch/ids"
+	TZ=UTC LC_ALL=C tar -tv --full-time -f "$tar" | awk '{ print $2 }' >"$scratch/names"
+	: >"$scratch/wrong"
+	while read -r mode ids _ day clock name && read -r names <&3; do
+		count=$((count + 1))
+		[[ $mode == "$(mode_meant "$name" "${mode:0:1}")" ]] ||
+			echo "  $name: mode $mode, meant $(mode_meant "$name" "${mode:0:1}")" >>"$scratch/wrong"
+		[[ $ids == 0/0 && $names == root/root ]] ||
+			echo "  $name: owned by $ids ($names), not 0/0 (root/root)" >>"$scratch/wrong"
+		seconds "$day $clock"
+		[[ $seconds == "$package_time" ]] ||
+			echo "  $name: dated $day $clock UTC, not the package time" >>"$scratch/wrong"
+	done <"$scratch/ids" 3<"$scratch/names"
+	report_entries "$what" "$count"
+}
+
+# check_installed_size DEB DATA_TAR: DEB's Installed-Size is what
+# dpkg-gencontrol counts for the files in DATA_TAR: a KiB for each started
+# KiB of each file, one for each directory or other entry, none for a hard
+# link, whose file is counted already; the top directory (./), which stands
+# for the package's root, and DEBIAN/ are not counted.
+check_installed_size() {
+	local deb=$1 declared counted
+	declared=$(dpkg-deb -f "$deb" Installed-Size)
+	counted=$(LC_ALL=C tar -tv --numeric-owner -f "$2" | awk '
+		$6 == "./" { next }
+		/^-/ { kib += int(($3 + 1023) / 1024); next }
+		/^h/ { next }
+		{ kib += 1 }
+		END { print kib + 0 }')
+	if [[ $declared == "$counted" ]]; then
+		echo "ok: $(basename "$deb") declares Installed-Size: $declared, as its files count"
+	else
+		fail "$(basename "$deb") declares Installed-Size: $declared, its files count $counted"
+	fi
+}
+
+# check_zip_entries WHAT ZIP: each entry of ZIP has its mode meant, no extra
+# field (where zip would record the owner and more times) and the package
+# time, read in UTC as the packages are made (a .zip holds local time, in
+# even seconds, which Info-ZIP's zip rounds up to).
+check_zip_entries() {
+	local what=$1 zip=$2 count=0 zip_time=$(((package_time + 1) / 2 * 2))
+	local mode flags stamp name seconds
+	: >"$scratch/wrong"
+	TZ=UTC LC_ALL=C zipinfo -s -T "$zip" | grep -E '^[^ ]{10} ' >"$scratch/entries" || true
+	while read -r mode _ _ _ flags _ stamp name; do
+		count=$((count + 1))
+		[[ $mode == "$(mode_meant "$name" "${mode:0:1}")" ]] ||
+			echo "  $name: mode $mode, meant $(mode_meant "$name" "${mode:0:1}")" >>"$scratch/wrong"
+		[[ ${flags:1:1} == - ]] ||
+			echo "  $name: has an extra field or a data descriptor ($flags)" >>"$scratch/wrong"
+		seconds=""
+		[[ $stamp =~ ^([0-9]{4})([0-9]{2})([0-9]{2})\.([0-9]{2})([0-9]{2})([0-9]{2})$ ]] &&
+			seconds "${BASH_REMATCH[1]}-${BASH_REMATCH[2]}-${BASH_REMATCH[3]} ${BASH_REMATCH[4]}:${BASH_REMATCH[5]}:${BASH_REMATCH[6]}"
+		[[ $seconds == "$zip_time" ]] ||
+			echo "  $name: dated $stamp, read in UTC, not $(shown_time "$zip_time")" >>"$scratch/wrong"
+	done <"$scratch/entries"
+	[[ $count -eq $(unzip -Z1 "$zip" | wc -l) ]] ||
+		echo "  zipinfo listed $count entries, unzip -Z1 $(unzip -Z1 "$zip" | wc -l)" >>"$scratch/wrong"
+	if [[ $zip_time == "$package_time" ]]; then
+		report_entries "$what" "$count"
+	else
+		report_entries "$what" "$count" "$(shown_time "$zip_time"), the package time $package_time_shown rounded up to even seconds"
+	fi
+}
+
+# pe_time EXE: the time stamp in the COFF file header of the PE program EXE,
+# read from its bytes (the header's offset is at 0x3c; the stamp follows
+# the signature PE\0\0, the machine and the number of sections).
+pe_time() {
+	local offset
+	[[ $(head -c 2 "$1") == MZ ]] || return 1
+	offset=$(od -An -tu4 --endian=little -j 60 -N 4 "$1" | tr -d ' ')
+	[[ $offset =~ ^[0-9]+$ && $(od -An -c -j "$offset" -N 4 "$1" | tr -d ' ') == 'PE\0\0' ]] || return 1
+	od -An -tu4 --endian=little -j $((offset + 8)) -N 4 "$1" | tr -d ' '
+}
+
+# check_pe_time WHAT EXE: EXE records no link time: its PE time stamp is 0,
+# as --no-insert-timestamp leaves it, or the package time.
+check_pe_time() {
+	local what=$1 stamp
+	if ! stamp=$(pe_time "$2"); then
+		fail "$what is not a PE program"
+	elif [[ $stamp == 0 || $stamp == "$package_time" ]]; then
+		echo "ok: $what carries the PE time stamp $stamp"
+	else
+		fail "$what carries the PE time stamp $stamp ($(shown_time "$stamp")), not 0 nor the package time $package_time_shown"
+	fi
+}
+
 # check_linux_packages DIR ARCH [RUNNER...]: the .deb and the .tar.gz in
 # DIR, for Debian's architecture ARCH; RUNNER starts a program built for it.
 check_linux_packages() {
@@ -91,6 +285,11 @@ check_linux_packages() {
 		"$@" "$scratch/deb/usr/bin/pointer_table_demo"
 	dpkg-deb --fsys-tarfile "$deb" | tar -t | sed -n 's|^\./\(.*[^/]\)$|\1|p' >"$scratch/listing"
 	check_contents "$(basename "$deb")" deb "$scratch/listing"
+	dpkg-deb --fsys-tarfile "$deb" >"$scratch/data.tar"
+	dpkg-deb --ctrl-tarfile "$deb" >"$scratch/control.tar"
+	check_tar_entries "the files of $(basename "$deb")" "$scratch/data.tar"
+	check_tar_entries "the control files of $(basename "$deb")" "$scratch/control.tar"
+	check_installed_size "$deb" "$scratch/data.tar"
 	[[ $(dpkg-deb -f "$deb" Architecture) == "$arch" ]] ||
 		fail "$(basename "$deb") is for $(dpkg-deb -f "$deb" Architecture), not $arch"
 	depends=$(dpkg-deb -f "$deb" Depends)
@@ -114,6 +313,7 @@ check_linux_packages() {
 		"$@" "$scratch/tgz"/*/bin/pointer_table_demo
 	tar -tzf "$tgz" | sed -n 's|^[^/]*/\(.*[^/]\)$|\1|p' >"$scratch/listing"
 	check_contents "$(basename "$tgz")" tar.gz "$scratch/listing"
+	check_tar_entries "$(basename "$tgz")" "$tgz"
 }
 
 check_linux_packages "$linux" amd64
@@ -128,6 +328,17 @@ if [[ -n $windows ]]; then
 	cmake -E chdir "$scratch/zip" cmake -E tar xf "$zip"
 	unzip -Z1 "$zip" | sed -n 's|^[^/]*/\(.*[^/]\)$|\1|p' >"$scratch/listing"
 	check_contents "$(basename "$zip")" zip "$scratch/listing"
+	check_zip_entries "$(basename "$zip")" "$zip"
+	# The programs beside the package (the UCRT build too) and the one in it.
+	for exe in "$windows"/*.exe "$scratch/zip"/*/bin/*.exe; do
+		if [[ ! -f $exe ]]; then
+			fail "no program: nothing matches $exe"
+		elif [[ $exe == "$scratch/zip/"* ]]; then
+			check_pe_time "${exe#"$scratch/zip/"*/} in $(basename "$zip")" "$exe"
+		else
+			check_pe_time "$(basename "$exe")" "$exe"
+		fi
+	done
 	wineserver=/usr/lib/wine/wineserver64
 	[[ -x $wineserver ]] || wineserver=/usr/lib/wine/wineserver
 	wine=(/bin/sh "$here/../cmake/wine.sh" /usr/lib/wine/wine64 "$wineserver" "$windows/wine")
@@ -135,9 +346,4 @@ if [[ -n $windows ]]; then
 	check_output "the program from $(basename "$zip") under Wine" "$scratch/expected.crlf" \
 		"${wine[@]}" run "$(echo "$scratch/zip"/*/bin/pointer_table_demo.exe)"
 	"${wine[@]}" stop
-fi
-
-if [[ $failures -ne 0 ]]; then
-	echo "$failures check(s) failed" >&2
-	exit 1
 fi
