@@ -29,8 +29,11 @@ function(pointer_table_demo_package_time variable source_date strict)
   endif()
 endfunction()
 
-# CPack, unlike the build, has no project.
+# CPack, unlike the build, has no project. The tools that it runs take the
+# time too: MinGW-w64's strip, for one, writes the time into the .exe's
+# header, SOURCE_DATE_EPOCH where it is set and the time of day otherwise.
 if(NOT DEFINED PROJECT_NAME)
   pointer_table_demo_package_time(CPACK_POINTER_TABLE_DEMO_TIME
     "${CPACK_POINTER_TABLE_DEMO_SOURCE_DATE}" "${CPACK_POINTER_TABLE_DEMO_STRICT}")
+  set(ENV{SOURCE_DATE_EPOCH} "${CPACK_POINTER_TABLE_DEMO_TIME}")
 endif()
