@@ -8,13 +8,16 @@ cmake_policy(VERSION 3.25)
 if(NOT PROGRAM IN_LIST SOURCES)
   message(FATAL_ERROR "the format check's sources leave out ${PROGRAM}")
 endif()
-execute_process(COMMAND ${FORMATTER} --dry-run --Werror ${CANARY}
+# One command for the canary and the sources, so that the canary proves the
+# very check that the sources get.
+set(check ${FORMATTER} --dry-run --Werror)
+execute_process(COMMAND ${check} ${CANARY}
   OUTPUT_QUIET ERROR_QUIET RESULT_VARIABLE status)
 if(status EQUAL 0)
   message(FATAL_ERROR "${FORMATTER} accepted ${CANARY}, which is misformatted "
     "on purpose: the format check is not checking")
 endif()
-execute_process(COMMAND ${FORMATTER} --dry-run --Werror ${SOURCES} RESULT_VARIABLE status)
+execute_process(COMMAND ${check} ${SOURCES} RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the sources do not follow .clang-format (see above)")
 endif()

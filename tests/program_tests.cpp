@@ -109,6 +109,22 @@ INSTANTIATE_TEST_SUITE_P(AnyInput, ProgramRun,
 	    return std::string(c.param.name);
     });
 
+// The guard is reached only by builds that rename main (the table tests,
+// the guard probe); the program itself never goes past the table. That the
+// shipped build carries it too, whatever its type (it is no assertion that
+// NDEBUG removes), shows in its bytes: the message of the append's guard,
+// which depends on the program-wide count. (The read's guard may go: the
+// program reads only at 0 and 1, and an optimiser can prove that it never
+// fires there.)
+TEST(Program, CarriesTheCapacityGuard)
+{
+	const std::string program = read_file(demo_program);
+	ASSERT_FALSE(program.empty()) << "cannot read " << demo_program;
+	EXPECT_NE(program.find("append_pointer: table is full (%d addresses)"),
+	    std::string::npos)
+	    << demo_program << " does not carry the append's guard";
+}
+
 // The cost test measures the C baseline against the program: it must print
 // the same, or it measures another program.
 TEST(Baseline, PrintsExactlyWhatTheProgramPrints)

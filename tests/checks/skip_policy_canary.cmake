@@ -4,8 +4,13 @@
 # skip_or_run (SKIP_SCRIPT) must fail; elsewhere the variable is not set and
 # the script skips. The skip happens in a second run of this script (MODE
 # skip), so that this test never prints a skip itself.
+# With MODE run it only runs, for SkipPolicy.FailsAListedTestThatRuns.
 #   cmake -D STRICT=ON|OFF -D SKIP_SCRIPT=<checks/skip.cmake> -P skip_policy_canary.cmake
-if(MODE STREQUAL "skip")
+#   cmake -D MODE=run -P skip_policy_canary.cmake
+if(MODE STREQUAL "run")
+  message(STATUS "runs, without a skip")
+  return()
+elseif(MODE STREQUAL "skip")
   include(${SKIP_SCRIPT})
   skip_or_run("the canary's reason")
   message(FATAL_ERROR "skip_or_run went on, with a reason to skip")

@@ -50,7 +50,7 @@ endfunction()
 # The skips that the file SKIPS expects in WORKFLOW on PLATFORM: regular
 # expressions over whole test names in <patterns>, their reasons in <reasons>.
 function(pointer_table_demo_listed_skips patterns reasons skips workflow platform)
-  file(STRINGS "${skips}" lines REGEX "^[a-z0-9:,-]+ ")
+  file(STRINGS "${skips}" lines REGEX "^([a-z0-9:,-]+|\\*) ")
   set(found_patterns "")
   set(found_reasons "")
   foreach(line IN LISTS lines)
@@ -58,9 +58,10 @@ function(pointer_table_demo_listed_skips patterns reasons skips workflow platfor
     if(NOT line MATCHES "^([^ ]+) ([^ ]+) (.*)$")
       continue()
     endif()
-    # The workflow, or several, separated by commas.
+    # The workflow, or several, separated by commas; * is every one.
     string(REPLACE "," ";" listed_workflows "${CMAKE_MATCH_1}")
-    if("${workflow}" IN_LIST listed_workflows OR "${workflow}:${platform}" IN_LIST listed_workflows)
+    if("${workflow}" IN_LIST listed_workflows OR "${workflow}:${platform}" IN_LIST listed_workflows
+        OR "*" IN_LIST listed_workflows)
       set(reason "${CMAKE_MATCH_3}")
       # Test names hold letters, digits, . / and _ alone; * is any text.
       string(REPLACE "." "\\." pattern "${CMAKE_MATCH_2}")
