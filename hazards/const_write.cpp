@@ -1,0 +1,17 @@
+// Writes through the address of the constant text. The table hands back a
+// const void *, but const_cast takes the const away without a warning; the
+// text lies in read-only memory, so the write is undefined behaviour and,
+// on the usual systems, ends the program.
+int demonstration_main();
+#include "main.cpp" // the program's table and operations, its main renamed
+#undef main
+
+int main()
+{
+	append_pointer("some data!");
+
+	auto *s2 = const_cast<char *>(static_cast<const char *>(get_pointer(0)));
+	s2[0] = 'S';
+	std::printf("%s\n", s2);
+	return 0;
+}

@@ -1,0 +1,17 @@
+// Appends an eleventh address to a table of ten. The guard stops the
+// program with abort(), which does not flush standard output: the line
+// written before is lost wherever the output is buffered (a pipe, a file).
+int demonstration_main();
+#include "main.cpp" // the program's table and operations, its main renamed
+#undef main
+
+int main()
+{
+	const std::int32_t a = 10;
+	for (std::int32_t i = 0; i < 10; ++i) {
+		append_pointer(&a);
+	}
+	std::printf("ten appends made\n");
+	append_pointer(&a);
+	return 0;
+}

@@ -1,0 +1,37 @@
+// The same two values in a table that knows their types: each slot is a
+// std::variant of the pointer types that it may hold, so a read as the
+// wrong type is refused (std::get_if gives null) instead of being
+// undefined behaviour.
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <variant>
+
+using slot = std::variant<std::monostate, const char *, const std::int32_t *>;
+
+static std::array<slot, 10> typed_array;
+static std::size_t typed_index = 0;
+
+static void append_typed(slot p)
+{
+	typed_array.at(typed_index++) = p;
+}
+
+int main()
+{
+	const char *s = "some data!";
+	const std::int32_t a = 10;
+	append_typed(s);
+	append_typed(&a);
+
+	const auto *s2 = std::get_if<const char *>(&typed_array.at(0));
+	const auto *b2 = std::get_if<const std::int32_t *>(&typed_array.at(1));
+	const auto *wrong = std::get_if<const std::int32_t *>(&typed_array.at(0));
+	if (s2 == nullptr || b2 == nullptr || wrong != nullptr) {
+		return 1;
+	}
+	std::printf("\n b2 arsebuli nishvneloba *b2=%d", **b2);
+	std::printf("\n s2 masivia s2[]=%s\n", *s2);
+	std::printf("position 0 read as an integer: refused\n");
+	return 0;
+}

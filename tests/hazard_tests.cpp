@@ -1,0 +1,160 @@
+// Each hazard program (hazards/) run as a learner runs it: how it ends and
+// the key words of what its tool reports. A case whose program stops
+// showing its hazard (a dangling read made valid, a guard removed) fails.
+#include "build_config.hpp"
+#include "expected_output.hpp"
+#include "hazard_programs.hpp"
+#include "run_program.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// What a child that a sanitizer stops exits with.
+constexpr int sanitizer_status = 1;
+
+struct hazard_case {
+	const char *name;
+	const char *program;
+	const char *asan_options; // the child's whole ASAN_OPTIONS
+	int exit_code;            // 128 + signal number when killed by one
+	// Each must appear in standard error; with none, standard error is
+	// empty.
+	std::vector<std::string> words;
+	// Whether standard output is one line with a number (whatever the
+	// bytes read give), or empty.
+	bool prints_a_number;
+};
+
+std::ostream &operator<<(std::ostream &os, const hazard_case &c)
+{
+	return os << c.name;
+}
+
+const char *path_of(const std::string &program)
+{
+	const auto *p = std::find_if(std::begin(hazard_programs),
+	    std::end(hazard_programs),
+	    [&](const hazard_program &h) { return program == h.name; });
+	return p == std::end(hazard_programs) ? nullptr : p->path;
+}
+
+program_result run_hazard(const char *program, const char *asan_options)
+{
+	const char *path = path_of(program);
+	if (path == nullptr) {
+		ADD_FAILURE() << "no hazard program " << program << " was built";
+		return {};
+	}
+	launch l;
+	l.args = {path};
+	// The whole environment: a learner's own ASAN_OPTIONS must not decide.
+	l.environment = std::vector<std::string>{
+	    std::string("ASAN_OPTIONS=") + asan_options};
+	return run_program(l);
+}
+
+const std::string halt = "AddressSanitizer: ";
+const std::vector<hazard_case> cases = {
+    // No tool here sees the type-access rule broken: AddressSanitizer lets
+    // the read through, and the bytes of the text print as a number.
+    {"WrongTypeUnderAddressSanitizer", "wrong_type", "", 0, {}, true},
+    // UndefinedBehaviorSanitizer's alignment check alone sees that the
+    // text is not where an int32_t may be.
+    {"WrongTypeUnderTheAlignmentCheck", "wrong_type_alignment", "",
+        sanitizer_status,
+        {"runtime error: load of misaligned address",
+            "which requires 4 byte alignment"},
+        false},
+    {"AfterItsBlockEnds", "block_ends", "", sanitizer_status,
+        {halt + "stack-use-after-scope"}, false},
+    // After a return, only with the runtime's option: the frame that held
+    // the integer must be kept apart from the next call's.
+    {"AfterItsFunctionReturnsUnseenWithoutTheOption", "function_returns",
+        "detect_stack_use_after_return=0", 0, {}, true},
+    {"AfterItsFunctionReturns", "function_returns",
+        "detect_stack_use_after_return=1", sanitizer_status,
+        {halt + "stack-use-after-return"}, false},
+    {"AfterDelete", "after_delete", "", sanitizer_status,
+        {halt + "heap-use-after-free"}, false},
+    {"OfASlotNeverFilled", "unfilled_slot", "", sanitizer_status,
+        {"runtime error: load of null pointer"}, false},
+    // The guard's line, then abort(): the line that the program wrote to
+    // its buffered standard output is lost.
+    {"EleventhAppend", "eleventh_append", "", 128 + SIGABRT,
+        {"append_pointer: table is full (10 addresses)\n"}, false},
+    // The text is in read-only memory: the system stops the write.
+    {"WriteThroughConstCast", "const_write", "", 128 + SIGSEGV, {}, false},
+};
+
+bool is_a_number_line(const std::string &out)
+{
+	const std::size_t digits = out.find_first_not_of("-0123456789");
+	return digits != 0 && digits != std::string::npos &&
+	    out.substr(digits) == "\n";
+}
+
+class Hazard : public testing::TestWithParam<hazard_case> {};
+
+TEST_P(Hazard, EndsAsItsToolReports)
+{
+	const hazard_case &c = GetParam();
+
+	const program_result r = run_hazard(c.program, c.asan_options);
+
+	EXPECT_EQ(r.exit_code, c.exit_code) << r.err;
+	EXPECT_EQ(is_a_number_line(r.out), c.prints_a_number)
+	    << "standard output: [" << r.out << "]";
+	if (c.words.empty()) {
+		EXPECT_EQ(r.err, "");
+	}
+	for (const std::string &w : c.words) {
+		EXPECT_NE(r.err.find(w), std::string::npos)
+		    << "no \"" << w << "\" in: " << r.err;
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Read, Hazard, testing::ValuesIn(cases),
+    [](const testing::TestParamInfo<hazard_case> &c) {
+	    return std::string(c.param.name);
+    });
+
+// The guard's line is all that standard error holds.
+TEST(Hazard, EleventhAppendWritesOnlyTheGuardsLine)
+{
+	const program_result r = run_hazard("eleventh_append", "");
+
+	EXPECT_EQ(r.err, "append_pointer: table is full (10 addresses)\n");
+}
+
+// Every hazard program that the build makes is run by some case.
+TEST(Hazard, EveryProgramHasACase)
+{
+	for (const hazard_program &h : hazard_programs) {
+		const std::string name = h.name;
+		EXPECT_TRUE(name == "typed_table" ||
+		    std::any_of(cases.begin(), cases.end(),
+		        [&](const hazard_case &c) { return name == c.program; }))
+		    << name << " is built but never run";
+	}
+}
+
+TEST(TypedTable, PrintsTheSameLinesAndRefusesTheWrongType)
+{
+	const program_result r = run_hazard("typed_table", "");
+
+	EXPECT_EQ(r.out,
+	    read_expected_output(expected_output_file) +
+	        "position 0 read as an integer: refused\n");
+	EXPECT_EQ(r.err, "");
+	EXPECT_EQ(r.exit_code, 0);
+}
+
+} // namespace
