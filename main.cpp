@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 // A program-wide table of untyped addresses, filled in order and read back
 // by position. It records neither the type nor the lifetime of what an
@@ -16,6 +17,10 @@ constexpr std::int32_t capacity = 10;
 static const void *pointer_array[capacity] = {};
 static std::int32_t index = 0;
 } // namespace pointer_table
+
+// The integer is printed with %d, which takes an int.
+static_assert(std::is_same_v<std::int32_t, int>,
+    "std::int32_t must be int for printf's %d");
 
 // Past the last slot there is only memory that belongs to something else,
 // so a call beyond the capacity stops the program rather than touch it. The
@@ -82,6 +87,9 @@ int main()
 	// Standard output is buffered, so a failed write may show only when it
 	// is flushed or closed, and with some C runtimes only in the stream's
 	// error flag. Output that never arrives must not end in success.
+	// The table keeps the address of a after main returns: every read of
+	// it happens before then, while a lives.
+	// NOLINTBEGIN(clang-analyzer-core.StackAddressEscape)
 	if (std::printf("\n b2 arsebuli nishvneloba *b2=%d", *b2) < 0 ||
 	    std::printf("\n s2 masivia s2[]=%s\n", s2) < 0 ||
 	    std::fflush(stdout) == EOF) {
@@ -94,4 +102,5 @@ int main()
 		return cannot_write(std::strerror(errno));
 	}
 	return 0;
+	// NOLINTEND(clang-analyzer-core.StackAddressEscape)
 }

@@ -10,7 +10,8 @@ int main()
 {
 	append_pointer("some data!");
 
-	auto *s2 = const_cast<char *>(static_cast<const char *>(get_pointer(0)));
+	auto *s2 =
+	    const_cast<char *>(static_cast<const char *>(get_pointer(0)));
 	s2[0] = 'S';
 	std::printf("%s\n", s2);
 	return 0;

@@ -26,7 +26,8 @@ int main()
 
 	const auto *s2 = std::get_if<const char *>(&typed_array.at(0));
 	const auto *b2 = std::get_if<const std::int32_t *>(&typed_array.at(1));
-	const auto *wrong = std::get_if<const std::int32_t *>(&typed_array.at(0));
+	const auto *wrong =
+	    std::get_if<const std::int32_t *>(&typed_array.at(0));
 	if (s2 == nullptr || b2 == nullptr || wrong != nullptr) {
 		return 1;
 	}

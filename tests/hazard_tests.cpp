@@ -40,9 +40,9 @@ std::ostream &operator<<(std::ostream &os, const hazard_case &c)
 
 const char *path_of(const std::string &program)
 {
-	const auto *p = std::find_if(std::begin(hazard_programs),
-	    std::end(hazard_programs),
-	    [&](const hazard_program &h) { return program == h.name; });
+	const auto *p =
+	    std::find_if(std::begin(hazard_programs), std::end(hazard_programs),
+	        [&](const hazard_program &h) { return program == h.name; });
 	return p == std::end(hazard_programs) ? nullptr : p->path;
 }
 
@@ -50,7 +50,8 @@ program_result run_hazard(const char *program, const char *asan_options)
 {
 	const char *path = path_of(program);
 	if (path == nullptr) {
-		ADD_FAILURE() << "no hazard program " << program << " was built";
+		ADD_FAILURE()
+		    << "no hazard program " << program << " was built";
 		return {};
 	}
 	launch l;
@@ -77,8 +78,8 @@ const std::vector<hazard_case> cases = {
         {halt + "stack-use-after-scope"}, false},
     // After a return, only with the runtime's option: the frame that held
     // the integer must be kept apart from the next call's.
-    {"AfterItsFunctionReturnsUnseenWithoutTheOption", "function_returns",
-        "detect_stack_use_after_return=0", 0, {}, true},
+    {"AfterItsFunctionReturnsUnseenWithoutTheOption", "function_returns", "", 0,
+        {}, true},
     {"AfterItsFunctionReturns", "function_returns",
         "detect_stack_use_after_return=1", sanitizer_status,
         {halt + "stack-use-after-return"}, false},
@@ -110,8 +111,11 @@ TEST_P(Hazard, EndsAsItsToolReports)
 	const program_result r = run_hazard(c.program, c.asan_options);
 
 	EXPECT_EQ(r.exit_code, c.exit_code) << r.err;
-	EXPECT_EQ(is_a_number_line(r.out), c.prints_a_number)
-	    << "standard output: [" << r.out << "]";
+	if (c.prints_a_number) {
+		EXPECT_TRUE(is_a_number_line(r.out)) << "[" << r.out << "]";
+	} else {
+		EXPECT_EQ(r.out, "");
+	}
 	if (c.words.empty()) {
 		EXPECT_EQ(r.err, "");
 	}
@@ -141,7 +145,9 @@ TEST(Hazard, EveryProgramHasACase)
 		const std::string name = h.name;
 		EXPECT_TRUE(name == "typed_table" ||
 		    std::any_of(cases.begin(), cases.end(),
-		        [&](const hazard_case &c) { return name == c.program; }))
+		        [&](const hazard_case &c) {
+			        return name == c.program;
+		        }))
 		    << name << " is built but never run";
 	}
 }

@@ -47,7 +47,9 @@ table_contents contents() noexcept
 const table_contents contents_at_start = contents();
 const std::int32_t index_at_start = pointer_table::index;
 
-// Every test starts from the table as a new process has it.
+// Every test starts from the table as a new process has it. The table
+// outlives every test, so what a test appends has static storage: an
+// address left in it never dangles.
 class PointerTable : public testing::Test {
     protected:
 	void SetUp() override
@@ -77,7 +79,7 @@ TEST_F(PointerTable, StartsEmptyWithEveryPositionNull)
 TEST_F(PointerTable, ReadsBackAddressesOfDifferentTypesByPositionInOrder)
 {
 	const char *text = "text";
-	const double number = 2.5;
+	static const double number = 2.5;
 	append_pointer(text);
 	append_pointer(&number);
 
@@ -89,7 +91,7 @@ TEST_F(PointerTable, ReadsBackAddressesOfDifferentTypesByPositionInOrder)
 
 TEST_F(PointerTable, AppendingNullFillsAPositionAndStillAdvances)
 {
-	const int x = 1;
+	static const int x = 1;
 	append_pointer(nullptr);
 	append_pointer(&x);
 
@@ -100,7 +102,7 @@ TEST_F(PointerTable, AppendingNullFillsAPositionAndStillAdvances)
 
 TEST_F(PointerTable, AppendingOneAddressTwiceFillsTwoPositions)
 {
-	const int x = 1;
+	static const int x = 1;
 	append_pointer(&x);
 	append_pointer(&x);
 
@@ -111,7 +113,7 @@ TEST_F(PointerTable, AppendingOneAddressTwiceFillsTwoPositions)
 
 TEST_F(PointerTable, ReadingChangesNothing)
 {
-	const int x = 1;
+	static const int x = 1;
 	append_pointer(&x);
 	const table_contents before = contents();
 
@@ -124,7 +126,7 @@ TEST_F(PointerTable, ReadingChangesNothing)
 
 TEST_F(PointerTable, TenthAppendFillsTheLastPosition)
 {
-	std::array<int, capacity> values{};
+	static const std::array<int, capacity> values{};
 	for (const int &v : values) {
 		append_pointer(&v);
 	}
