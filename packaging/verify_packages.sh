@@ -273,6 +273,10 @@ check_pe_time() {
 	fi
 }
 
+# The lintian tags that the .debs may carry, each with the reason it is
+# accepted: [tag]="why". None is, now.
+declare -A lintian_accepted=()
+
 # check_linux_packages DIR ARCH [RUNNER...]: the .deb and the .tar.gz in
 # DIR, for Debian's architecture ARCH; RUNNER starts a program built for it.
 check_linux_packages() {
@@ -292,16 +296,34 @@ check_linux_packages() {
 	check_installed_size "$deb" "$scratch/data.tar"
 	[[ $(dpkg-deb -f "$deb" Architecture) == "$arch" ]] ||
 		fail "$(basename "$deb") is for $(dpkg-deb -f "$deb" Architecture), not $arch"
+	# libc6 of the package's own architecture, which an architecture
+	# qualifier (libc6:amd64) would name another way, at a version or any.
 	depends=$(dpkg-deb -f "$deb" Depends)
-	[[ $depends =~ ^libc6(\ \([^\)]*\))?$ ]] || fail "$(basename "$deb") depends on: $depends"
-	echo "ok: $(basename "$deb") depends on $depends"
+	if [[ $depends =~ ^libc6(\ \(\>=\ [0-9][^\)]*\))?$ ]]; then
+		echo "ok: $(basename "$deb") depends on $depends"
+	else
+		fail "$(basename "$deb") depends on: $depends"
+	fi
 	version=$(dpkg-deb -f "$deb" Version)
 	changelog=$(zcat "$scratch/deb/usr/share/doc/pointer-table-demo/changelog.gz" |
 		dpkg-parsechangelog -l - -S Version)
 	[[ $changelog == "$version" ]] ||
 		fail "$(basename "$deb") is version $version, its changelog's is $changelog"
-	if lintian --fail-on error,warning "$deb" >"$scratch/lintian" 2>&1; then
-		echo "ok: lintian reports nothing on $(basename "$deb")"
+	# Every tag that lintian has fails, at every level down to pedantic and
+	# experimental, and an override too: a tag that is only informational
+	# (hardening-no-bindnow without hardening=+all, say, or
+	# binary-has-unneeded-section for a .comment left in) still means that
+	# the package is not made as Debian makes its own.
+	local tag suppressed=()
+	for tag in "${!lintian_accepted[@]}"; do
+		suppressed+=("--suppress-tags=$tag")
+		echo "lintian may report $tag on $(basename "$deb"): ${lintian_accepted[$tag]}"
+	done
+	if lintian --display-info --pedantic --display-experimental --show-overrides \
+		"${suppressed[@]}" \
+		--fail-on error,warning,info,pedantic,experimental,override \
+		"$deb" >"$scratch/lintian" 2>&1; then
+		echo "ok: lintian reports nothing on $(basename "$deb"), at any level"
 	else
 		fail "lintian: $(cat "$scratch/lintian")"
 	fi
