@@ -13,8 +13,6 @@
 #       program it runs
 #   POINTER_TABLE_DEMO_TEST_RUNNER_MISSING  why the tests cannot run, where
 #       qemu-user is missing; a build without the tests needs no emulator
-#   POINTER_TABLE_DEMO_ADDRESS_BYTES, POINTER_TABLE_DEMO_BIG_ENDIAN  how wide
-#       the target's addresses are and its byte order, which the tests check
 # and for the packages, POINTER_TABLE_DEMO_DEBIAN_ARCHITECTURE.
 set(CMAKE_SYSTEM_NAME Linux)
 include(${CMAKE_CURRENT_LIST_DIR}/toolchain_refusal.cmake)
@@ -31,8 +29,6 @@ foreach(entry IN LISTS pointer_table_demo_debian_architectures)
     list(GET entry 0 POINTER_TABLE_DEMO_DEBIAN_ARCHITECTURE)
     list(GET entry 2 CMAKE_SYSTEM_PROCESSOR)
     list(GET entry 3 pointer_table_demo_qemu)
-    list(GET entry 4 POINTER_TABLE_DEMO_ADDRESS_BYTES)
-    list(GET entry 5 POINTER_TABLE_DEMO_BIG_ENDIAN)
   endif()
 endforeach()
 if(NOT POINTER_TABLE_DEMO_DEBIAN_ARCHITECTURE)

@@ -17,6 +17,7 @@ int run_demonstration();
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <iterator>
 #include <limits>
 #include <ostream>
@@ -139,22 +140,86 @@ TEST_F(PointerTable, TenthAppendFillsTheLastPosition)
 	}
 }
 
+// The width of an address and the byte order that the program file
+// records in its header: ELF's class and data, PE's optional header (PE32
+// or PE32+, always little-endian), Mach-O's magic number.
+struct file_target {
+	std::size_t address_bytes = 0;
+	bool big_endian = false;
+	std::string format;
+};
+
+file_target target_of_file(const char *path)
+{
+	std::ifstream in(path, std::ios::binary);
+	const std::string h(std::istreambuf_iterator<char>(in), {});
+	// The byte at <at>, 0 past the end of the file.
+	const auto byte = [&h](std::size_t at) -> std::uint32_t {
+		return at < h.size() ? static_cast<unsigned char>(h[at]) : 0U;
+	};
+	// The 4 bytes at <at>, little-endian.
+	const auto word = [&byte](std::size_t at) -> std::uint32_t {
+		return byte(at) | byte(at + 1) << 8U | byte(at + 2) << 16U |
+		    byte(at + 3) << 24U;
+	};
+	file_target t;
+	if (h.rfind("\x7f"
+	            "ELF",
+	        0) == 0) {
+		t.format = "ELF";
+		t.address_bytes = byte(4) == 1 ? 4U : byte(4) == 2 ? 8U : 0U;
+		t.big_endian = byte(5) == 2;
+	} else if (h.rfind("MZ", 0) == 0) {
+		// "PE\0\0", the COFF header's 20 bytes, the optional header's
+		// magic.
+		const std::size_t pe = word(0x3c);
+		if ((word(pe) & 0xffffU) == ('P' | 'E' << 8U)) {
+			t.format = "PE";
+			const std::uint32_t magic =
+			    byte(pe + 24) | byte(pe + 25) << 8U;
+			t.address_bytes = magic == 0x10bU ? 4U
+			    : magic == 0x20bU             ? 8U
+			                                  : 0U;
+		}
+	} else {
+		const std::uint32_t le = word(0);
+		const std::uint32_t be =
+		    byte(3) | byte(2) << 8U | byte(1) << 16U | byte(0) << 24U;
+		for (const std::uint32_t magic : {le, be}) {
+			if (magic == 0xfeedfaceU || magic == 0xfeedfacfU) {
+				t.format = "Mach-O";
+				t.address_bytes =
+				    magic == 0xfeedfacfU ? 8U : 4U;
+				t.big_endian = magic == be;
+			}
+		}
+	}
+	return t;
+}
+
 // A slot holds an address of the target's, whatever its width: 4 bytes
-// on a 32-bit processor, 8 on a 64-bit one; and the target's byte order is
-// the one its build declares. The run says which it saw.
+// on a 32-bit processor, 8 on a 64-bit one; and the code runs in the byte
+// order of the program that the build made, as that program's file header
+// records them (checks/elf_header.cmake holds the header to the table of
+// architectures). The run says which it saw.
 TEST(Target, SlotsAreAsWideAsItsAddressesInItsByteOrder)
 {
 	const std::uint32_t one = 1;
 	unsigned char first_byte = 0;
 	std::memcpy(&first_byte, &one, 1);
 	const bool big_endian = first_byte == 0;
-	std::printf("slots of %zu bytes, %s-endian\n",
+	const file_target program = target_of_file(demo_program);
+	std::printf("slots of %zu bytes, %s-endian; %s: %s, %zu-byte "
+	            "addresses, %s-endian\n",
 	    sizeof pointer_table::pointer_array[0],
-	    big_endian ? "big" : "little");
+	    big_endian ? "big" : "little", demo_program, program.format.c_str(),
+	    program.address_bytes, program.big_endian ? "big" : "little");
 
+	ASSERT_FALSE(program.format.empty())
+	    << demo_program << " is neither ELF, PE nor Mach-O";
 	EXPECT_EQ(sizeof pointer_table::pointer_array[0], sizeof(void *));
-	EXPECT_EQ(sizeof(void *), target_address_bytes);
-	EXPECT_EQ(big_endian, target_big_endian);
+	EXPECT_EQ(sizeof(void *), program.address_bytes);
+	EXPECT_EQ(big_endian, program.big_endian);
 }
 
 // The line must be the whole of what the program writes before it stops.

@@ -6,7 +6,6 @@
 #     [EMULATOR_REPORTS_SIGNAL <bool>]
 #     [DRIVE <letter:>]          under which the test sees the build host's /
 #     [STRICT <bool>]            whether the skip policy is strict here
-#     [ADDRESS_BYTES <n>] [BIG_ENDIAN <bool>]  the target's, as declared
 #     [INSTRUMENTED <reason>]    why tools that watch the program from
 #                                outside cannot judge this build
 #     [VALGRIND <path>] [STRACE <path>] [STDBUF <path>]
@@ -20,7 +19,7 @@
 # generators need; a tool's path is empty where it was not found.
 function(pointer_table_demo_build_config target)
   cmake_parse_arguments(PARSE_ARGV 1 arg ""
-    "PROGRAM;BASELINE;EXPECTED_OUTPUT;EMULATOR_REPORTS_SIGNAL;DRIVE;STRICT;ADDRESS_BYTES;BIG_ENDIAN;INSTRUMENTED;VALGRIND;STRACE;STDBUF;CLOSED_OUTPUT_REASON;BROKEN_PIPE_REASON"
+    "PROGRAM;BASELINE;EXPECTED_OUTPUT;EMULATOR_REPORTS_SIGNAL;DRIVE;STRICT;INSTRUMENTED;VALGRIND;STRACE;STDBUF;CLOSED_OUTPUT_REASON;BROKEN_PIPE_REASON"
     "EMULATOR")
   if(NOT DEFINED arg_CLOSED_OUTPUT_REASON)
     set(arg_CLOSED_OUTPUT_REASON "Bad file descriptor")
@@ -35,10 +34,6 @@ function(pointer_table_demo_build_config target)
   set(strict false)
   if(arg_STRICT)
     set(strict true)
-  endif()
-  set(big_endian false)
-  if(arg_BIG_ENDIAN)
-    set(big_endian true)
   endif()
   list(LENGTH arg_EMULATOR emulator_length)
   list(TRANSFORM arg_EMULATOR REPLACE "(.+)" "\"\\1\"" OUTPUT_VARIABLE quoted)
