@@ -4,6 +4,8 @@
 # workflow, one after another. It stops at the first that fails, naming it.
 #   cmake -P cmake/architectures.cmake                      all of them
 #   cmake -D ARCHITECTURES=armhf -P cmake/architectures.cmake   one, or a ;-list
+#   cmake -D LIST=ON -P cmake/architectures.cmake           their names, one a line
+cmake_policy(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/debian_architectures.cmake)
 get_filename_component(source ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
 set(known "")
@@ -17,6 +19,11 @@ foreach(entry IN LISTS pointer_table_demo_debian_architectures)
 endforeach()
 if(NOT DEFINED ARCHITECTURES)
   set(ARCHITECTURES ${known})
+endif()
+if(LIST)
+  list(JOIN known "\n" names)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${names}")
+  return()
 endif()
 foreach(architecture IN LISTS ARCHITECTURES)
   if(NOT DEFINED triplet_${architecture})
