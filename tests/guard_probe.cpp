@@ -1,8 +1,12 @@
 // A program that goes past the table, for the tests that watch from outside
-// how the guard ends a Windows process: the whole program, its main renamed,
-// and a main of its own. With "append" it appends an eleventh address; with
-// "read" it reads position 10.
+// how the guard ends a process: the whole program, its main renamed, and a
+// main of its own. With "append" it appends one address more than the
+// table holds; with "read" it reads the first position past the table;
+// with "fill", it appends as "append" does, writing to standard output
+// before each append how many went before it, so that the last number
+// written is how many addresses the table took.
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 int run_demonstration();
@@ -12,10 +16,17 @@ int run_demonstration();
 
 int main(int argc, char **argv)
 {
-	if (argc == 2 && std::strcmp(argv[1], "read") == 0) {
+	// NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic)
+	const char *mode = argc == 2 ? argv[1] : "";
+	if (std::strcmp(mode, "read") == 0) {
 		get_pointer(pointer_table::capacity);
 	}
+	const bool fill = std::strcmp(mode, "fill") == 0;
 	for (std::int32_t i = 0; i <= pointer_table::capacity; ++i) {
+		if (fill) {
+			std::printf("%d\n", i);
+			std::fflush(stdout);
+		}
 		append_pointer(nullptr);
 	}
 	return 0;

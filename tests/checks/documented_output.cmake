@@ -1,109 +1,320 @@
-# Checks that the README's output block and the manual page show the
-# program's output exactly as the tests expect it, and the README the number
-# of its bytes; and that the lines they show for the guard and for lost
-# output are those that the program (SOURCE, main.cpp) writes, so that the
-# documentation cannot drift from the program.
-#   cmake -D EXPECTED=<expected output> -D README=... -D PAGE=... -D SOURCE=...
-#         -P documented_output.cmake
-file(READ ${EXPECTED} expected)
-if(expected MATCHES "\r")
-  message(FATAL_ERROR "${EXPECTED} holds a CR: its newlines must be LF alone")
-endif()
-string(LENGTH "${expected}" bytes)
+# Checks what the README, the manual page and the packages' description
+# state about the program against the program itself: its output, its exit
+# statuses, its guard's lines and its table's size come from running this
+# build's program (PROGRAM) and the guard probe (PROBE, guard_probe.cpp),
+# never from a second copy of them.
+#   cmake -D PROGRAM=... -D PROBE=... [-D "EMULATOR=<command>"] [-D WINDOWS=ON]
+#         -D README=... -D PAGE=... [-D DESCRIPTION=<file>] -P documented_output.cmake
+#
+# What it reads, in the prose of each (the README less its code, the manual
+# page less its requests and fonts), phrases where N is a numeral or a
+# number in words, in any case:
+#   "N slots", "N-slot", "table of N [untyped] addresses", "room for N
+#     addresses", "at most N addresses"       the addresses the table takes
+#   "0 to N"                                  its last position
+#   "Nth append" (in words: "eleventh")       the first append past it
+#   "N bytes", in a clause that speaks of writing, printing or output
+#                                             the bytes the program writes
+#   "N lines"                                 the lines it writes that are
+#                                             not empty
+#   "status N", and the manual page's EXIT STATUS entries (.TP, .B N)
+#                                             a status that it ends with
+# A clause that names Windows states a fact of the Windows program and is
+# judged in a Windows build; any other, a fact of the POSIX program, judged
+# in any other build. Each kind of phrase must be found at least once, and
+# each phrase found must have its verdict: a kind that nothing judges fails.
+# And, in their code blocks, the README must show the output exactly, and
+# each line that begins as a line of the program's own messages begins
+# ("append_pointer: ", "get_pointer: ", "pointer_table_demo: ") must be the
+# line that the program writes; the manual page's first no-fill block is
+# the output after its empty first line, and its lost-output line the
+# program's, up to its reason.
+cmake_policy(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/skip.cmake)
 
-# readme_output(<text> <variable>): the output as the README's <text> shows
-# it, in the fenced block that follows "## Output"; empty where there is none.
-function(readme_output text variable)
-  set(${variable} "" PARENT_SCOPE)
-  string(FIND "${text}" "\n## Output\n" at)
-  if(at EQUAL -1)
-    return()
+# run(<prefix> [OUTPUT_FILE <file>] <command>...): runs <command> through
+# the emulator; <prefix>_out, _err (without CRs) and _status.
+function(run prefix)
+  set(redirect OUTPUT_VARIABLE out)
+  if(ARGV1 STREQUAL "OUTPUT_FILE")
+    set(redirect OUTPUT_FILE ${ARGV2})
+    list(REMOVE_AT ARGN 0 1)
+    set(out "")
   endif()
-  string(SUBSTRING "${text}" ${at} -1 section)
-  string(REGEX MATCH "\n```\n(.*)" block "${section}")
-  string(FIND "${CMAKE_MATCH_1}" "```\n" end)
-  if(block AND NOT end EQUAL -1)
-    string(SUBSTRING "${CMAKE_MATCH_1}" 0 ${end} shown)
-    set(${variable} "${shown}" PARENT_SCOPE)
+  execute_process(COMMAND ${EMULATOR} ${ARGN} ${redirect}
+    ERROR_VARIABLE err RESULT_VARIABLE status)
+  string(REPLACE "\r" "" err "${err}")
+  set(${prefix}_out "${out}" PARENT_SCOPE)
+  set(${prefix}_err "${err}" PARENT_SCOPE)
+  set(${prefix}_status "${status}" PARENT_SCOPE)
+endfunction()
+# first_line(<text> <variable>)
+function(first_line text variable)
+  string(REGEX MATCH "^[^\n]*" line "${text}")
+  set(${variable} "${line}" PARENT_SCOPE)
+endfunction()
+
+# What the program does, seen from outside.
+run(plain ${PROGRAM})
+set(output "${plain_out}")
+string(LENGTH "${output}" output_bytes)
+string(REPLACE "\r\n" "\n" output_lf "${output}")
+string(REGEX MATCHALL "[^\n]+" printed_lines "${output_lf}")
+list(LENGTH printed_lines output_lines)
+set(statuses ${plain_status})
+set(unjudged "")
+set(full_line "")
+if(EXISTS /dev/full)
+  run(full OUTPUT_FILE /dev/full ${PROGRAM})
+  list(APPEND statuses ${full_status})
+  first_line("${full_err}" full_line)
+endif()
+run(fill ${PROBE} fill)
+string(REGEX MATCHALL "[0-9]+" counts "${fill_out}")
+if(NOT counts)
+  message(FATAL_ERROR "${PROBE} fill wrote no count: [${fill_out}] [${fill_err}]")
+endif()
+list(GET counts -1 slots)
+math(EXPR last "${slots} - 1")
+math(EXPR past "${slots} + 1")
+first_line("${fill_err}" append_line)
+run(read ${PROBE} read)
+first_line("${read_err}" read_line)
+foreach(status IN ITEMS ${fill_status} ${read_status})
+  if(status MATCHES "^[0-9]+$") # Windows; on POSIX the guard ends by a signal
+    list(APPEND statuses ${status})
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES statuses)
+list(JOIN statuses ", " shown)
+message(STATUS "the program writes ${output_bytes} bytes in ${output_lines} lines that are not "
+  "empty; it ends with the statuses ${shown}; its table takes ${slots} addresses")
+
+set(numbers zero one two three four five six seven eight nine ten eleven twelve
+  thirteen fourteen fifteen sixteen seventeen eighteen nineteen twenty)
+set(ordinals zeroth first second third fourth fifth sixth seventh eighth ninth tenth
+  eleventh twelfth thirteenth fourteenth fifteenth sixteenth seventeenth eighteenth
+  nineteenth twentieth)
+list(JOIN numbers "|" number_words)
+list(JOIN ordinals "|" ordinal_words)
+set(n "([0-9]+|${number_words})")
+# The kinds of phrase, each a regular expression whose last group is the
+# number stated; judge() below gives each its verdict.
+set(kinds slots positions append bytes lines status)
+set(kind_slots "(^|[^a-z0-9])${n}(-| )slots?([^a-z]|$)|(table of|room for|at most) ${n} (untyped )?addresses")
+set(kind_positions "(^|[^0-9.])0 to ([0-9]+)")
+set(kind_append "(${ordinal_words}) append")
+set(kind_bytes "(^|[^a-z0-9.])([0-9]+) bytes")
+set(kind_lines "(^|[^a-z0-9])${n} lines")
+set(kind_status "status ([0-9]+)")
+foreach(kind IN LISTS kinds)
+  set(found_${kind} 0)
+endforeach()
+
+# value(<word or numeral> <variable>): the number.
+function(value text variable)
+  list(FIND numbers "${text}" at)
+  if(at EQUAL -1)
+    list(FIND ordinals "${text}" at)
+  endif()
+  if(at EQUAL -1)
+    set(at "${text}")
+  endif()
+  set(${variable} ${at} PARENT_SCOPE)
+endfunction()
+
+set(wrong "")
+set(judged "")
+# judge(<document> <kind> <number> <clause>): the verdict on one phrase.
+function(judge document kind number clause)
+  set(fact "")
+  if(kind STREQUAL "slots")
+    set(fact ${slots})
+  elseif(kind STREQUAL "positions")
+    set(fact ${last})
+  elseif(kind STREQUAL "append")
+    set(fact ${past})
+  elseif(kind STREQUAL "bytes")
+    set(fact ${output_bytes})
+  elseif(kind STREQUAL "lines")
+    set(fact ${output_lines})
+  elseif(kind STREQUAL "status")
+    if(number IN_LIST statuses)
+      return()
+    endif()
+    if(NOT EXISTS /dev/full)
+      string(CONCAT unjudged "${unjudged}\n  ${document}: \"status ${number}\" (no /dev/full "
+        "here to see how the program ends when its output is lost)")
+      set(unjudged "${unjudged}" PARENT_SCOPE)
+      return()
+    endif()
+    list(JOIN statuses ", " shown)
+    string(CONCAT wrong "${wrong}\n  ${document} says \"status ${number}\" in \"${clause}\"; "
+      "the program ends with: ${shown}")
+    set(wrong "${wrong}" PARENT_SCOPE)
+    return()
+  else()
+    message(FATAL_ERROR "nothing judges the ${kind} that ${document} states in \"${clause}\"")
+  endif()
+  if(NOT number EQUAL fact)
+    string(CONCAT wrong "${wrong}\n  ${document} says ${number} (${kind}) in \"${clause}\"; "
+      "the program's is ${fact}")
+    set(wrong "${wrong}" PARENT_SCOPE)
   endif()
 endfunction()
 
+# claims(<document> <prose>): finds and judges every phrase of <prose>.
+function(claims document prose)
+  # Paragraphs and parentheses apart, then clauses, in lower case; no
+  # brackets, which would hold a CMake list together.
+  string(REGEX REPLACE "[][;]" " " prose "${prose}")
+  string(REGEX REPLACE "\n[ \t]*\n" "|" prose "${prose}")
+  string(REGEX REPLACE "[ \t\r\n]+" " " prose "${prose}")
+  string(REGEX MATCHALL "\\([^()]*\\)" asides "${prose}")
+  string(REGEX REPLACE "\\([^()]*\\)" " " prose "${prose}")
+  string(REPLACE ";" "|" asides "${asides}")
+  string(REGEX REPLACE "([.:!?])( |$)" "\\1|" prose "${prose}|${asides}")
+  string(TOLOWER "${prose}" prose)
+  string(REPLACE "|" ";" clauses "${prose}")
+  foreach(clause IN LISTS clauses)
+    set(about_windows OFF)
+    if(clause MATCHES "windows")
+      set(about_windows ON)
+    endif()
+    set(here OFF)
+    if((about_windows AND WINDOWS) OR (NOT about_windows AND NOT WINDOWS))
+      set(here ON)
+    endif()
+    foreach(kind IN LISTS kinds)
+      if(kind STREQUAL "bytes" AND NOT clause MATCHES "writ|print|output")
+        continue()
+      endif()
+      string(REGEX MATCHALL "${kind_${kind}}" phrases "${clause}")
+      foreach(phrase IN LISTS phrases)
+        math(EXPR found_${kind} "${found_${kind}} + 1")
+        set(found_${kind} ${found_${kind}} PARENT_SCOPE)
+        if(NOT here)
+          continue()
+        endif()
+        string(REGEX MATCHALL "[0-9]+|[a-z]+" words "${phrase}")
+        set(number "")
+        foreach(word IN LISTS words)
+          if(word MATCHES "^[0-9]+$" OR word IN_LIST numbers OR word IN_LIST ordinals)
+            value("${word}" number)
+            if(NOT (kind STREQUAL "positions" AND word STREQUAL "0"))
+              break()
+            endif()
+          endif()
+        endforeach()
+        string(STRIP "${clause}" shown)
+        judge("${document}" ${kind} "${number}" "${shown}")
+        get_filename_component(name "${document}" NAME)
+        set(judged "${judged}\n  ${name}: ${kind} ${number}, in \"${shown}\"")
+      endforeach()
+    endforeach()
+  endforeach()
+  set(wrong "${wrong}" PARENT_SCOPE)
+  set(unjudged "${unjudged}" PARENT_SCOPE)
+  set(judged "${judged}" PARENT_SCOPE)
+endfunction()
+
+# The program's messages, as its runs wrote them.
+set(message_lines "${append_line}" "${read_line}")
+if(full_line)
+  list(APPEND message_lines "${full_line}")
+endif()
+# shown_lines(<document> <lines>...): each line of a code block that begins
+# as one of the program's messages begins must be that message.
+function(shown_lines document)
+  foreach(line IN LISTS ARGN)
+    foreach(message IN LISTS message_lines)
+      string(REGEX MATCH "^[a-z_]+: " start "${message}")
+      string(FIND "${line}" "${start}" at)
+      if(at EQUAL 0 AND NOT line IN_LIST message_lines)
+        string(APPEND wrong "\n  ${document} shows \"${line}\"; the program writes "
+          "\"${message}\"")
+      elseif(at EQUAL 0)
+        string(APPEND judged "\n  ${document}: the line \"${line}\"")
+      endif()
+    endforeach()
+  endforeach()
+  set(wrong "${wrong}" PARENT_SCOPE)
+  set(judged "${judged}" PARENT_SCOPE)
+endfunction()
+
+# The README: its fenced code blocks, then its prose without them and
+# without code spans.
 file(READ ${README} readme)
-readme_output("${readme}" shown)
-if(NOT shown STREQUAL expected)
-  message(FATAL_ERROR "${README} shows the output as\n[${shown}]\n"
-    "but the program writes\n[${expected}]")
-endif()
-string(FIND "${readme}" "\n## Output\n" at)
-string(SUBSTRING "${readme}" ${at} -1 section)
-string(REGEX MATCHALL "[0-9]+ bytes" counts "${section}")
-list(GET counts 0 count)
-if(NOT count STREQUAL "${bytes} bytes")
-  message(FATAL_ERROR "${README}'s Output section says \"${count}\"; the output is ${bytes} bytes")
-endif()
-
-# The lines that the program writes to standard error, from its own
-# formats and its capacity: the guard's for a full table and for a read at
-# the first position past it, and the start of the lost-output line.
-file(READ ${SOURCE} source)
-if(NOT source MATCHES "capacity = ([0-9]+);")
-  message(FATAL_ERROR "${SOURCE} names no capacity")
-endif()
-set(capacity ${CMAKE_MATCH_1})
-math(EXPR last "${capacity} - 1")
-foreach(format IN ITEMS "append_pointer: [^\"]*" "get_pointer: [^\"]*"
-    "pointer_table_demo: cannot write standard output: ")
-  if(NOT source MATCHES "\"(${format})")
-    message(FATAL_ERROR "${SOURCE} has no message \"${format}\"")
+# A fence may be indented, as in a list item: so are the lines it holds.
+string(REGEX MATCHALL "\n *```[a-z]*\n[^`]*```" blocks "\n${readme}")
+set(shows_output OFF)
+foreach(block IN LISTS blocks)
+  string(REGEX MATCH "^\n( *)" indent "${block}")
+  string(REPLACE "\n${CMAKE_MATCH_1}" "\n" block "${block}")
+  string(REGEX REPLACE "^\n```[a-z]*\n" "" block "${block}")
+  string(REGEX REPLACE "```$" "" block "${block}")
+  if(block STREQUAL output_lf)
+    set(shows_output ON)
   endif()
-  list(APPEND formats "${CMAKE_MATCH_1}")
+  if(NOT WINDOWS)
+    string(REGEX MATCHALL "[^\n]+" block_lines "${block}")
+    shown_lines(${README} ${block_lines})
+  endif()
 endforeach()
-list(GET formats 0 append_line)
-string(REPLACE "%d" "${capacity}" append_line "${append_line}")
-list(GET formats 1 read_line)
-string(REGEX REPLACE "%d(.*)%d" "${capacity}\\1${last}" read_line "${read_line}")
-list(GET formats 2 lost_line)
-# Every range of positions that the README and the manual page name.
+if(NOT shows_output)
+  string(APPEND wrong "\n  ${README} shows nowhere in a code block what the program writes:\n"
+    "[${output_lf}]")
+endif()
+string(REGEX REPLACE "\n *```[a-z]*\n[^`]*```" "\n" prose "\n${readme}")
+string(REGEX REPLACE "`[^`\n]*`" " " prose "${prose}")
+claims(${README} "${prose}")
+
+# The manual page: its no-fill blocks, then its text without requests,
+# fonts and escapes, each EXIT STATUS entry read as "status N".
 file(READ ${PAGE} page)
-string(REGEX MATCHALL "0 to [0-9]+" ranges "${readme}${page}")
-list(REMOVE_DUPLICATES ranges)
-if(NOT ranges STREQUAL "0 to ${last}")
-  message(FATAL_ERROR "the README and the manual page name the positions as "
-    "\"${ranges}\"; the table's are 0 to ${last}")
+string(REGEX MATCHALL "\n\\.nf\n[^\n]*(\n[^.][^\n]*)*\n\\.fi" page_blocks "${page}")
+list(GET page_blocks 0 first)
+string(REGEX REPLACE "^\n\\.nf" "" first "${first}")
+string(REGEX REPLACE "\n\\.fi$" "\n" first "${first}")
+string(REPLACE "\n\\&" "\n" first "${first}")
+if(NOT first STREQUAL output_lf)
+  string(APPEND wrong "\n  ${PAGE} shows the output as\n[${first}]\n  but the program writes\n[${output_lf}]")
 endif()
-# The guard's lines whole; the lost-output line up to its reason.
-foreach(line IN ITEMS "${append_line}" "${read_line}" "${lost_line}")
-  string(REPLACE "\\n" "\n" line "${line}")
-  string(FIND "${readme}" "\n  ${line}" found)
-  if(found EQUAL -1)
-    message(FATAL_ERROR "${README} does not show the line \"${line}\" that the program writes")
+if(NOT WINDOWS AND full_line)
+  string(REGEX MATCH "\n(pointer_table_demo: [^\n]*)\\\\fIreason\\\\fP\n" shown "${page}")
+  string(FIND "${full_line}" "${CMAKE_MATCH_1}" at)
+  string(LENGTH "${CMAKE_MATCH_1}" length)
+  string(LENGTH "${full_line}" full_length)
+  if(NOT shown OR NOT at EQUAL 0 OR NOT full_length GREATER length)
+    string(APPEND wrong "\n  ${PAGE} does not show the line that the program writes when its "
+      "output is lost, up to its reason: \"${full_line}\"")
   endif()
-endforeach()
+endif()
+string(REGEX REPLACE "\n\\.nf\n[^\n]*(\n[^.][^\n]*)*\n\\.fi" "\n" text "${page}")
+string(REGEX REPLACE "\n\\.TP\n\\.B ([0-9]+)\n" "\n\nstatus \\1: " text "${text}")
+string(REGEX REPLACE "\n\\.(TH|SH|SS)[^\n]*" "\n\n" text "${text}")
+string(REGEX REPLACE "\n\\.(PP|TP|IP|RS|RE|LP|P)[^\n]*" "\n\n" text "${text}")
+string(REGEX REPLACE "\n\\.[A-Z]+ " "\n" text "${text}")
+string(REGEX REPLACE "\\\\f[BIRP]" "" text "${text}")
+string(REGEX REPLACE "\\\\\\([a-z][a-z]" "\"" text "${text}")
+string(REPLACE "\\-" "-" text "${text}")
+string(REPLACE "\\&" "" text "${text}")
+claims(${PAGE} "${text}")
 
-# The manual page: an empty line, then the lines of the first no-fill block
-# (.nf to .fi), each written with a leading \& so that its space counts.
-file(STRINGS ${PAGE} lines)
-set(shown "")
-set(inside FALSE)
-foreach(line IN LISTS lines)
-  if(line STREQUAL ".nf")
-    set(inside TRUE)
-  elseif(inside AND line STREQUAL ".fi")
-    break()
-  elseif(inside)
-    string(REGEX REPLACE "^\\\\&" "" line "${line}")
-    string(APPEND shown "\n${line}")
+if(DESCRIPTION)
+  file(READ ${DESCRIPTION} description)
+  claims("the packages' description" "${description}")
+endif()
+
+foreach(kind IN LISTS kinds)
+  if(found_${kind} EQUAL 0)
+    string(APPEND wrong "\n  none of the documents states the ${kind} (see the phrases at the "
+      "top of ${CMAKE_CURRENT_LIST_FILE})")
   endif()
 endforeach()
-string(APPEND shown "\n")
-if(NOT shown STREQUAL expected)
-  message(FATAL_ERROR "${PAGE} shows the output as\n[${shown}]\n"
-    "but the program writes\n[${expected}]")
+message(STATUS "judged here:${judged}")
+if(wrong)
+  message(FATAL_ERROR "The documents do not say what the program does:${wrong}")
 endif()
-# The manual page's lost-output line, with its reason in italics.
-string(REPLACE "\\n" "" lost_line "${lost_line}")
-string(FIND "${page}" "\n${lost_line}\\fIreason\\fP\n" found)
-if(found EQUAL -1)
-  message(FATAL_ERROR "${PAGE} does not show the line \"${lost_line}\" that the program writes")
-endif()
-message(STATUS "the README and the manual page show the exact output and the program's messages")
+skip_or_run("${unjudged}")
+message(STATUS "the README, the manual page and the packages' description say what the program does")
