@@ -4,7 +4,8 @@
 # build's program (PROGRAM) and the guard probe (PROBE, guard_probe.cpp),
 # never from a second copy of them.
 #   cmake -D PROGRAM=... -D PROBE=... [-D "EMULATOR=<command>"] [-D WINDOWS=ON]
-#         -D README=... -D PAGE=... [-D DESCRIPTION=<file>] -P documented_output.cmake
+#         -D README=... -D PAGE=... [-D DESCRIPTION=<file>] -D SCRATCH=<dir>
+#         -P documented_output.cmake
 #
 # What it reads, in the prose of each (the README less its code, the manual
 # page less its requests and fonts), phrases where N is a numeral or a
@@ -54,11 +55,16 @@ function(first_line text variable)
   set(${variable} "${line}" PARENT_SCOPE)
 endfunction()
 
-# What the program does, seen from outside.
-run(plain ${PROGRAM})
-set(output "${plain_out}")
-string(LENGTH "${output}" output_bytes)
-string(REPLACE "\r\n" "\n" output_lf "${output}")
+# What the program does, seen from outside. Its output goes to a file,
+# whose bytes are counted as they are: CMake reads text without its CRs.
+include(${CMAKE_CURRENT_LIST_DIR}/scratch_directory.cmake)
+scratch_directory(work ${SCRATCH})
+run(plain OUTPUT_FILE ${work}/output ${PROGRAM})
+file(READ ${work}/output output_hex HEX)
+string(LENGTH "${output_hex}" output_bytes)
+math(EXPR output_bytes "${output_bytes} / 2")
+file(READ ${work}/output output_lf)
+string(REPLACE "\r\n" "\n" output_lf "${output_lf}")
 string(REGEX MATCHALL "[^\n]+" printed_lines "${output_lf}")
 list(LENGTH printed_lines output_lines)
 set(statuses ${plain_status})
@@ -68,6 +74,8 @@ if(EXISTS /dev/full)
   run(full OUTPUT_FILE /dev/full ${PROGRAM})
   list(APPEND statuses ${full_status})
   first_line("${full_err}" full_line)
+elseif(NOT WINDOWS)
+  set(unjudged "\n  the lost-output line (no /dev/full here to see it)")
 endif()
 run(fill ${PROBE} fill)
 string(REGEX MATCHALL "[0-9]+" counts "${fill_out}")
@@ -167,7 +175,8 @@ endfunction()
 function(claims document prose)
   # Paragraphs and parentheses apart, then clauses, in lower case; no
   # brackets, which would hold a CMake list together.
-  string(REGEX REPLACE "[][;]" " " prose "${prose}")
+  string(REGEX REPLACE "[][]" " " prose "${prose}")
+  string(REPLACE ";" "|" prose "${prose}")
   string(REGEX REPLACE "\n[ \t]*\n" "|" prose "${prose}")
   string(REGEX REPLACE "[ \t\r\n]+" " " prose "${prose}")
   string(REGEX MATCHALL "\\([^()]*\\)" asides "${prose}")
