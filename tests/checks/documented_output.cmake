@@ -18,11 +18,16 @@
 #                                             the bytes the program writes
 #   "N lines"                                 the lines it writes that are
 #                                             not empty
-#   "status N", and the manual page's EXIT STATUS entries (.TP, .B N)
-#                                             a status that it ends with
-# A clause that names Windows states a fact of the Windows program and is
-# judged in a Windows build; any other, a fact of the POSIX program, judged
-# in any other build. Each kind of phrase must be found at least once, and
+#   "status N" (or with up to two words between: "status is then N"),
+#   "exit code N", and the manual page's EXIT STATUS entries (.TP, .B N)
+#                                             a status that it ends with:
+#                                             written in full, output lost,
+#                                             or stopped by the guard (on
+#                                             POSIX, as a shell reports it)
+# A clause (a sentence, a part of one after a semicolon, or a parenthesis)
+# that names Windows states a fact of the Windows program and is judged in
+# a Windows build; any other, a fact of the POSIX program, judged in any
+# other build. Each kind of phrase must be found at least once, and
 # each phrase found must have its verdict: a kind that nothing judges fails.
 # And, in their code blocks, the README must show the output exactly, and
 # each line that begins as a line of the program's own messages begins
@@ -33,8 +38,8 @@
 cmake_policy(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/skip.cmake)
 
-# run(<prefix> [OUTPUT_FILE <file>] <command>...): runs <command> through
-# the emulator; <prefix>_out, _err (without CRs) and _status.
+# run(<prefix> [OUTPUT_FILE <file>] <command>...): runs <command>;
+# <prefix>_out, _err (without CRs) and _status.
 function(run prefix)
   set(redirect OUTPUT_VARIABLE out)
   if(ARGV1 STREQUAL "OUTPUT_FILE")
@@ -42,7 +47,7 @@ function(run prefix)
     list(REMOVE_AT ARGN 0 1)
     set(out "")
   endif()
-  execute_process(COMMAND ${EMULATOR} ${ARGN} ${redirect}
+  execute_process(COMMAND ${ARGN} ${redirect}
     ERROR_VARIABLE err RESULT_VARIABLE status)
   string(REPLACE "\r" "" err "${err}")
   set(${prefix}_out "${out}" PARENT_SCOPE)
@@ -59,7 +64,7 @@ endfunction()
 # whose bytes are counted as they are: CMake reads text without its CRs.
 include(${CMAKE_CURRENT_LIST_DIR}/scratch_directory.cmake)
 scratch_directory(work ${SCRATCH})
-run(plain OUTPUT_FILE ${work}/output ${PROGRAM})
+run(plain OUTPUT_FILE ${work}/output ${EMULATOR} ${PROGRAM})
 file(READ ${work}/output output_hex HEX)
 string(LENGTH "${output_hex}" output_bytes)
 math(EXPR output_bytes "${output_bytes} / 2")
@@ -71,13 +76,13 @@ set(statuses ${plain_status})
 set(unjudged "")
 set(full_line "")
 if(EXISTS /dev/full)
-  run(full OUTPUT_FILE /dev/full ${PROGRAM})
+  run(full OUTPUT_FILE /dev/full ${EMULATOR} ${PROGRAM})
   list(APPEND statuses ${full_status})
   first_line("${full_err}" full_line)
 elseif(NOT WINDOWS)
   set(unjudged "\n  the lost-output line (no /dev/full here to see it)")
 endif()
-run(fill ${PROBE} fill)
+run(fill ${EMULATOR} ${PROBE} fill)
 string(REGEX MATCHALL "[0-9]+" counts "${fill_out}")
 if(NOT counts)
   message(FATAL_ERROR "${PROBE} fill wrote no count: [${fill_out}] [${fill_err}]")
@@ -86,10 +91,17 @@ list(GET counts -1 slots)
 math(EXPR last "${slots} - 1")
 math(EXPR past "${slots} + 1")
 first_line("${fill_err}" append_line)
-run(read ${PROBE} read)
+# On POSIX the guard ends the program by a signal, which a shell reports
+# as a status of its own (128 and the signal's number): the probe runs
+# under one.
+set(shell "")
+if(NOT WINDOWS AND EXISTS /bin/sh)
+  set(shell /bin/sh -c "\"$@\"" sh)
+endif()
+run(read ${shell} ${EMULATOR} ${PROBE} read)
 first_line("${read_err}" read_line)
 foreach(status IN ITEMS ${fill_status} ${read_status})
-  if(status MATCHES "^[0-9]+$") # Windows; on POSIX the guard ends by a signal
+  if(status MATCHES "^[0-9]+$")
     list(APPEND statuses ${status})
   endif()
 endforeach()
@@ -114,7 +126,7 @@ set(kind_positions "(^|[^0-9.])0 to ([0-9]+)")
 set(kind_append "(${ordinal_words}) append")
 set(kind_bytes "(^|[^a-z0-9.])([0-9]+) bytes")
 set(kind_lines "(^|[^a-z0-9])${n} lines")
-set(kind_status "status ([0-9]+)")
+set(kind_status "(status|exit code)( [a-z]+)?( [a-z]+)? ([0-9]+)")
 foreach(kind IN LISTS kinds)
   set(found_${kind} 0)
 endforeach()
@@ -182,7 +194,7 @@ function(claims document prose)
   string(REGEX MATCHALL "\\([^()]*\\)" asides "${prose}")
   string(REGEX REPLACE "\\([^()]*\\)" " " prose "${prose}")
   string(REPLACE ";" "|" asides "${asides}")
-  string(REGEX REPLACE "([.:!?])( |$)" "\\1|" prose "${prose}|${asides}")
+  string(REGEX REPLACE "([.!?])( |$)" "\\1|" prose "${prose}|${asides}")
   string(TOLOWER "${prose}" prose)
   string(REPLACE "|" ";" clauses "${prose}")
   foreach(clause IN LISTS clauses)
