@@ -12,12 +12,14 @@ int run_demonstration();
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <limits>
 #include <ostream>
@@ -425,18 +427,47 @@ TEST_F(Demonstration, PrintsWhatItReadsFromTheTable)
 	        printed + "\""));
 }
 
-// The skip policy shows that it is on for GoogleTest tests: where it is
-// strict, this test, which no list expects to skip, runs with
+// Whether this run must be strict: the build is one of this project's
+// workflows and the run is under CI, its environment's CI read as CMake
+// reads a boolean (not one of CMake's false constants). It is read from the
+// run, not from the build's strictness, which is what the test proves (as
+// tests/checks/strict_run.cmake does for the scripts).
+bool strict_run()
+{
+	const char *ci = std::getenv("CI");
+	if (*workflow == '\0' || ci == nullptr) {
+		return false;
+	}
+	std::string value(ci);
+	std::transform(value.begin(), value.end(), value.begin(),
+	    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+	const std::string suffix = "-NOTFOUND";
+	const bool notfound = value.size() >= suffix.size() &&
+	    value.compare(value.size() - suffix.size(), suffix.size(), suffix) ==
+	        0;
+	for (const char *off :
+	    {"", "0", "OFF", "NO", "FALSE", "N", "IGNORE", "NOTFOUND"}) {
+		if (value == off) {
+			return false;
+		}
+	}
+	return !notfound;
+}
+
+// The skip policy shows that it is on for GoogleTest tests: where the run
+// must be strict, this test, which no list expects to skip, runs with
 // POINTER_TABLE_DEMO_SKIP_FORBIDDEN set, and giving a reason to skip fails
 // the test that gives it; elsewhere the variable is not set, and a reason
 // fails nothing.
 TEST(SkipPolicy, AppliesToAGoogleTestThatSkips)
 {
+	const bool strict = strict_run();
 	ASSERT_EQ(std::getenv("POINTER_TABLE_DEMO_SKIP_FORBIDDEN") != nullptr,
-	    strict_skip_policy)
+	    strict)
 	    << "the skip policy should forbid this test to skip exactly where "
-	       "it is strict";
-	if (strict_skip_policy) {
+	       "the run is one of this project's workflows under CI (workflow \""
+	    << workflow << "\")";
+	if (strict) {
 		EXPECT_NONFATAL_FAILURE(
 		    skip_reason("the canary's reason"), "may not skip");
 	} else {

@@ -7,18 +7,22 @@
 # CXX_FLAGS, CONFIG and ERRORS (whether the program's warnings are errors
 # there), and sets <variable> to the build directory. For a build that this
 # one makes as a part of itself, such as the clang-cl build, BUILD_CACHE
-# names that build's CMakeCache.txt, and ERRORS, CONFIG and CXX_FLAGS are
-# what it holds: what that build is configured to do, not what this one
-# passed it.
+# names that build's CMakeCache.txt, CONFIG and CXX_FLAGS are what it
+# holds, and ERRORS is what that build generated for its program target
+# (pointer_table_demo_settings.cmake beside its cache): what that build
+# does, not what this one passed it.
 if(BUILD_CACHE)
-  if(NOT EXISTS "${BUILD_CACHE}")
-    message(FATAL_ERROR "no cache of the build under test at ${BUILD_CACHE}: has it been built?")
-  endif()
   get_filename_component(cache_dir "${BUILD_CACHE}" DIRECTORY)
-  load_cache("${cache_dir}" READ_WITH_PREFIX build_
-    CMAKE_COMPILE_WARNING_AS_ERROR CMAKE_BUILD_TYPE CMAKE_CXX_FLAGS)
+  set(generated "${cache_dir}/pointer_table_demo_settings.cmake")
+  foreach(file IN ITEMS "${BUILD_CACHE}" "${generated}")
+    if(NOT EXISTS "${file}")
+      message(FATAL_ERROR "no ${file} in the build under test: has it been built?")
+    endif()
+  endforeach()
+  load_cache("${cache_dir}" READ_WITH_PREFIX build_ CMAKE_BUILD_TYPE CMAKE_CXX_FLAGS)
+  include("${generated}") # program_warnings_are_errors
   set(ERRORS OFF)
-  if(build_CMAKE_COMPILE_WARNING_AS_ERROR)
+  if(program_warnings_are_errors)
     set(ERRORS ON)
   endif()
   set(CONFIG "${build_CMAKE_BUILD_TYPE}")

@@ -7,16 +7,19 @@
 # there. Where they are, the canary must fail to build; where they are not,
 # it must build; either way the compiler must have reported the parameter,
 # so that a build that failed for another reason cannot pass, nor one
-# without the warning level. With REQUIRED, warnings must be errors: this
-# project's own workflows under CI.
+# without the warning level. Where the run must be strict (this project's
+# own workflows under CI: checks/strict_run.cmake, from WORKFLOW and the
+# run's CI), warnings must be errors.
 #   cmake -D SOURCE_DIR=... -D SCRATCH=... -D GENERATOR=... -D MAKE_PROGRAM=...
-#         [-D CXX_COMPILER=...] [-D TOOLCHAIN=...] -D REQUIRED=ON|OFF
+#         [-D CXX_COMPILER=...] [-D TOOLCHAIN=...] -D WORKFLOW=<the build's workflow>
 #         { -D "CXX_FLAGS=..." [-D CONFIG=...] -D ERRORS=ON|OFF
 #         | -D BUILD_CACHE=<the build's CMakeCache.txt> } -P warning_canary.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/canary_build.cmake)
-if(REQUIRED AND NOT ERRORS)
+include(${CMAKE_CURRENT_LIST_DIR}/strict_run.cmake)
+strict_run(required)
+if(required AND NOT ERRORS)
   message(FATAL_ERROR "warnings are not errors for the program in this build, "
-    "although this workflow runs under CI, where they must be")
+    "although the ${WORKFLOW} workflow runs under CI (CI=$ENV{CI}), where they must be")
 endif()
 canary_build(build)
 canary_compile(${build} warning_canary out status)

@@ -5,7 +5,8 @@
 #     [EMULATOR <command>...]    what a test puts before a program it starts
 #     [EMULATOR_REPORTS_SIGNAL <bool>]
 #     [DRIVE <letter:>]          under which the test sees the build host's /
-#     [STRICT <bool>]            whether the skip policy is strict here
+#     [WORKFLOW <name>]          this project's workflow that configured
+#                                the build; empty for any other build
 #     [INSTRUMENTED <reason>]    why tools that watch the program from
 #                                outside cannot judge this build
 #     [VALGRIND <path>] [STRACE <path>] [STDBUF <path>]
@@ -19,7 +20,7 @@
 # generators need; a tool's path is empty where it was not found.
 function(pointer_table_demo_build_config target)
   cmake_parse_arguments(PARSE_ARGV 1 arg ""
-    "PROGRAM;BASELINE;EXPECTED_OUTPUT;EMULATOR_REPORTS_SIGNAL;DRIVE;STRICT;INSTRUMENTED;VALGRIND;STRACE;STDBUF;CLOSED_OUTPUT_REASON;BROKEN_PIPE_REASON"
+    "PROGRAM;BASELINE;EXPECTED_OUTPUT;EMULATOR_REPORTS_SIGNAL;DRIVE;WORKFLOW;INSTRUMENTED;VALGRIND;STRACE;STDBUF;CLOSED_OUTPUT_REASON;BROKEN_PIPE_REASON"
     "EMULATOR")
   if(NOT DEFINED arg_CLOSED_OUTPUT_REASON)
     set(arg_CLOSED_OUTPUT_REASON "Bad file descriptor")
@@ -30,10 +31,6 @@ function(pointer_table_demo_build_config target)
   set(reports_signal false)
   if(arg_EMULATOR_REPORTS_SIGNAL)
     set(reports_signal true)
-  endif()
-  set(strict false)
-  if(arg_STRICT)
-    set(strict true)
   endif()
   list(LENGTH arg_EMULATOR emulator_length)
   list(TRANSFORM arg_EMULATOR REPLACE "(.+)" "\"\\1\"" OUTPUT_VARIABLE quoted)
