@@ -443,8 +443,8 @@ bool strict_run()
 	    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
 	const std::string suffix = "-NOTFOUND";
 	const bool notfound = value.size() >= suffix.size() &&
-	    value.compare(value.size() - suffix.size(), suffix.size(), suffix) ==
-	        0;
+	    value.compare(
+	        value.size() - suffix.size(), suffix.size(), suffix) == 0;
 	for (const char *off :
 	    {"", "0", "OFF", "NO", "FALSE", "N", "IGNORE", "NOTFOUND"}) {
 		if (value == off) {
@@ -462,10 +462,11 @@ bool strict_run()
 TEST(SkipPolicy, AppliesToAGoogleTestThatSkips)
 {
 	const bool strict = strict_run();
-	ASSERT_EQ(std::getenv("POINTER_TABLE_DEMO_SKIP_FORBIDDEN") != nullptr,
-	    strict)
+	ASSERT_EQ(
+	    std::getenv("POINTER_TABLE_DEMO_SKIP_FORBIDDEN") != nullptr, strict)
 	    << "the skip policy should forbid this test to skip exactly where "
-	       "the run is one of this project's workflows under CI (workflow \""
+	       "the run is one of this project's workflows under CI (workflow "
+	       "\""
 	    << workflow << "\")";
 	if (strict) {
 		EXPECT_NONFATAL_FAILURE(
