@@ -1,0 +1,101 @@
+# The hosted runners' skips (tests/expected_skips.txt, test:windows and
+# test:macos), checked here, where those runners cannot be: each test that a
+# workflow run here, strict, skipped for want of what the hosted system lacks
+# too must be declared for that system. The windows workflow's skips under
+# Wine (no strace, valgrind, /dev/full or SIGPIPE: Windows has none of them)
+# must be declared for test:windows, by the name that the hosted build gives
+# the test (without the Ucrt. or ClangCl. of the builds that only the windows
+# workflow makes); the arm64 workflow's skips under qemu-user (no strace or
+# valgrind that can look inside the program: macOS has neither) for
+# test:macos. A workflow's skips are read from its test list
+# (ctest --show-only=json-v1): where its strict run passed, the tests that
+# the policy expects to skip are those that skipped. Every name declared
+# for a hosted system must also be a test of this project's.
+#   cmake -D SKIPS=tests/expected_skips.txt -D NATIVE=<test's list>
+#         -D WINDOWS=<windows's list> -D EMULATED=<arm64's list> -P .ci/hosted_skips.cmake
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../tests/cmake/skip_policy.cmake)
+
+# read_tests(<all> <skipping> <json file>): the tests that the list names,
+# and those of them that are expected to skip and are not meant to fail.
+function(read_tests all skipping file)
+  file(READ "${file}" json)
+  string(JSON count LENGTH "${json}" tests)
+  if(count EQUAL 0)
+    message(FATAL_ERROR "${file} lists no test")
+  endif()
+  math(EXPR last "${count} - 1")
+  set(names "")
+  set(skips "")
+  foreach(i RANGE ${last})
+    string(JSON name GET "${json}" tests ${i} name)
+    list(APPEND names "${name}")
+    string(JSON properties ERROR_VARIABLE none GET "${json}" tests ${i} properties)
+    set(kinds "")
+    if(NOT none)
+      string(JSON n LENGTH "${properties}")
+      math(EXPR p_last "${n} - 1")
+      foreach(p RANGE ${p_last})
+        string(JSON kind GET "${properties}" ${p} name)
+        list(APPEND kinds "${kind}")
+      endforeach()
+    endif()
+    if("PASS_REGULAR_EXPRESSION" IN_LIST kinds AND NOT "WILL_FAIL" IN_LIST kinds)
+      list(APPEND skips "${name}")
+    endif()
+  endforeach()
+  set(${all} "${names}" PARENT_SCOPE)
+  set(${skipping} "${skips}" PARENT_SCOPE)
+endfunction()
+
+read_tests(native_tests unused "${NATIVE}")
+read_tests(windows_tests windows_skips "${WINDOWS}")
+read_tests(emulated_tests emulated_skips "${EMULATED}")
+list(TRANSFORM windows_tests REPLACE "^(Ucrt|ClangCl)\\." "")
+list(TRANSFORM windows_skips REPLACE "^(Ucrt|ClangCl)\\." "")
+list(REMOVE_DUPLICATES windows_skips)
+set(all_tests ${native_tests} ${windows_tests})
+
+set(failures "")
+foreach(system IN ITEMS windows macos)
+  pointer_table_demo_listed_skips(patterns reasons "${SKIPS}" test ${system})
+  if(system STREQUAL "windows")
+    set(seen ${windows_skips})
+    set(where "the windows workflow under Wine")
+  else()
+    set(seen ${emulated_skips})
+    set(where "the arm64 workflow under qemu-user")
+  endif()
+  if(NOT seen)
+    string(APPEND failures "\n${where} skipped no test: is its list the one of a strict run?")
+  endif()
+  foreach(test IN LISTS seen)
+    set(declared OFF)
+    foreach(pattern IN LISTS patterns)
+      if(test MATCHES "${pattern}")
+        set(declared ON)
+      endif()
+    endforeach()
+    if(NOT declared)
+      string(APPEND failures "\n${test} skips in ${where}, but is not declared for test:${system}")
+    endif()
+  endforeach()
+  foreach(pattern reason IN ZIP_LISTS patterns reasons)
+    set(found OFF)
+    foreach(test IN LISTS all_tests)
+      if(test MATCHES "${pattern}")
+        set(found ON)
+        break()
+      endif()
+    endforeach()
+    if(NOT found)
+      string(APPEND failures "\ntest:${system} declares ${pattern} (${reason}), which names no test")
+    endif()
+  endforeach()
+  list(LENGTH seen n)
+  list(LENGTH patterns m)
+  message(STATUS "test:${system}: ${m} declared skips cover the ${n} tests that ${where} skipped")
+endforeach()
+if(failures)
+  message(FATAL_ERROR "the hosted runners' declared skips:${failures}")
+endif()
