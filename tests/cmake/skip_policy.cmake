@@ -18,11 +18,13 @@
 
 set(pointer_table_demo_skip_marker "\\[  SKIPPED \\]|(^|\n)Skipped: ")
 
-# pointer_table_demo_skip_policy(STRICT <bool> WORKFLOW <name> SKIPS <file>)
+# pointer_table_demo_skip_policy(STRICT <bool> WORKFLOW <name> SKIPS <file>
+#     [FACTS <fact>...])
 # Applies the policy to every test registered in this directory; call it
-# after all of them.
+# after all of them. FACTS are what is true of this build, such as
+# "emulated": a line of SKIPS for [<fact>] applies wherever it is.
 function(pointer_table_demo_skip_policy)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "" "STRICT;WORKFLOW;SKIPS" "")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "STRICT;WORKFLOW;SKIPS" "FACTS")
   set(platform linux)
   if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     set(platform windows)
@@ -33,7 +35,8 @@ function(pointer_table_demo_skip_policy)
   set(reasons "")
   if(arg_STRICT)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${arg_SKIPS})
-    pointer_table_demo_listed_skips(patterns reasons ${arg_SKIPS} "${arg_WORKFLOW}" ${platform})
+    pointer_table_demo_listed_skips(patterns reasons ${arg_SKIPS} "${arg_WORKFLOW}" ${platform}
+      "${arg_FACTS}")
   endif()
   get_property(scripts DIRECTORY PROPERTY pointer_table_demo_policed_tests)
   pointer_table_demo_police("${arg_STRICT}" "${patterns}" ${scripts})
@@ -47,10 +50,16 @@ function(pointer_table_demo_skip_policy)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
-# The skips that the file SKIPS expects in WORKFLOW on PLATFORM: regular
-# expressions over whole test names in <patterns>, their reasons in <reasons>.
-function(pointer_table_demo_listed_skips patterns reasons skips workflow platform)
-  file(STRINGS "${skips}" lines REGEX "^([a-z0-9:,-]+|\\*) ")
+# The skips that the file SKIPS expects in WORKFLOW on PLATFORM, for a build
+# of which FACTS are true: regular expressions over whole test names in
+# <patterns>, their reasons in <reasons>.
+function(pointer_table_demo_listed_skips patterns reasons skips workflow platform facts)
+  file(STRINGS "${skips}" lines REGEX "^([a-z0-9:,-]+|\\*|\\[[a-z]+\\]) ")
+  # [<fact>] stands for every workflow whose build that fact is true of.
+  set(fact_keys "")
+  foreach(fact IN LISTS facts)
+    list(APPEND fact_keys "[${fact}]")
+  endforeach()
   set(found_patterns "")
   set(found_reasons "")
   foreach(line IN LISTS lines)
@@ -60,8 +69,14 @@ function(pointer_table_demo_listed_skips patterns reasons skips workflow platfor
     endif()
     # The workflow, or several, separated by commas; * is every one.
     string(REPLACE "," ";" listed_workflows "${CMAKE_MATCH_1}")
+    set(by_fact OFF)
+    foreach(key IN LISTS fact_keys)
+      if(key IN_LIST listed_workflows)
+        set(by_fact ON)
+      endif()
+    endforeach()
     if("${workflow}" IN_LIST listed_workflows OR "${workflow}:${platform}" IN_LIST listed_workflows
-        OR "*" IN_LIST listed_workflows)
+        OR "*" IN_LIST listed_workflows OR by_fact)
       set(reason "${CMAKE_MATCH_3}")
       # Test names hold letters, digits, . / and _ alone; * is any text.
       string(REPLACE "." "\\." pattern "${CMAKE_MATCH_2}")
