@@ -108,3 +108,9 @@ if(MSVC)
   target_compile_options(gtest PRIVATE /WX-)
   target_compile_options(gtest_main PRIVATE /WX-)
 endif()
+# Nor is its speed under test: optimised a little, it compiles in half the
+# time, once for each target that builds it.
+if(NOT MSVC)
+  target_compile_options(gtest PRIVATE -O1)
+  target_compile_options(gtest_main PRIVATE -O1)
+endif()
