@@ -36,7 +36,7 @@ function(pointer_table_demo_skip_policy)
   if(arg_STRICT)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${arg_SKIPS})
     pointer_table_demo_listed_skips(patterns reasons ${arg_SKIPS} "${arg_WORKFLOW}" ${platform}
-      "${arg_FACTS}")
+      ${arg_FACTS})
   endif()
   get_property(scripts DIRECTORY PROPERTY pointer_table_demo_policed_tests)
   pointer_table_demo_police("${arg_STRICT}" "${patterns}" ${scripts})
@@ -50,10 +50,13 @@ function(pointer_table_demo_skip_policy)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
+# pointer_table_demo_listed_skips(<patterns> <reasons> <skips> <workflow>
+#     <platform> [<fact>...])
 # The skips that the file SKIPS expects in WORKFLOW on PLATFORM, for a build
-# of which FACTS are true: regular expressions over whole test names in
+# of which the facts are true: regular expressions over whole test names in
 # <patterns>, their reasons in <reasons>.
-function(pointer_table_demo_listed_skips patterns reasons skips workflow platform facts)
+function(pointer_table_demo_listed_skips patterns reasons skips workflow platform)
+  set(facts ${ARGN})
   file(STRINGS "${skips}" lines REGEX "^([a-z0-9:,-]+|\\*|\\[[a-z]+\\]) ")
   # [<fact>] stands for every workflow whose build that fact is true of.
   set(fact_keys "")
