@@ -10,6 +10,16 @@
 #   cmake -D JOBS=4 -P cmake/architectures.cmake            four at a time
 #   cmake -D LIST=ON -P cmake/architectures.cmake           their names, one a line
 cmake_minimum_required(VERSION 3.25)
+# A -D after -P is not CMake's: it reaches this script as an argument, and
+# is refused rather than ignored.
+foreach(i RANGE 1 ${CMAKE_ARGC})
+  if(DEFINED after_p AND "${CMAKE_ARGV${i}}" MATCHES "^-D")
+    message(FATAL_ERROR "${CMAKE_ARGV${i}} after -P is not read: put it before -P, "
+      "as in: cmake -D ARCHITECTURES=armhf -P cmake/architectures.cmake")
+  elseif("${CMAKE_ARGV${i}}" STREQUAL "-P")
+    set(after_p ON)
+  endif()
+endforeach()
 include(${CMAKE_CURRENT_LIST_DIR}/debian_architectures.cmake)
 pointer_table_demo_read_architectures()
 get_filename_component(source ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)

@@ -12,7 +12,8 @@
 #  - the .deb's Installed-Size counted as dpkg-gencontrol counts it (a KiB
 #    for each file's started KiB, one for each directory), not from the
 #    file system's directory sizes; its Depends without the architecture
-#    qualifier that dpkg-shlibdeps gives the target's libc in a cross build.
+#    qualifier that dpkg-shlibdeps gives the target's libc in a cross build;
+#    its control file ending in one newline, whichever CPack wrote it.
 # The tools are GNU tar and gzip, Info-ZIP's zip, coreutils' touch and
 # dpkg-deb, found when the build was configured.
 set(tools TAR GZIP ZIP TOUCH DPKG_DEB)
@@ -88,6 +89,9 @@ function(remake_deb package tree)
     message(FATAL_ERROR "${package} names no Architecture:\n${control}")
   endif()
   string(REPLACE ":${CMAKE_MATCH_2} " " " control "${control}")
+  # One newline at the end, as dpkg-gencontrol writes it: CPack 3.25 adds
+  # an empty line after the last field, CPack 4 does not.
+  string(REGEX REPLACE "\n+$" "\n" control "${control}")
   file(WRITE ${tree}/DEBIAN/control "${control}")
   execute_process(COMMAND ${CPACK_POINTER_TABLE_DEMO_TOUCH} -h -d @${time} ${tree}/DEBIAN/control
     COMMAND_ERROR_IS_FATAL ANY)

@@ -22,10 +22,10 @@ function(pointer_table_demo_build_config target)
   cmake_parse_arguments(PARSE_ARGV 1 arg ""
     "PROGRAM;BASELINE;EXPECTED_OUTPUT;EMULATOR_REPORTS_SIGNAL;DRIVE;WORKFLOW;INSTRUMENTED;VALGRIND;STRACE;STDBUF;CLOSED_OUTPUT_REASON;BROKEN_PIPE_REASON"
     "EMULATOR")
-  if(NOT DEFINED arg_CLOSED_OUTPUT_REASON)
+  if("${arg_CLOSED_OUTPUT_REASON}" STREQUAL "")
     set(arg_CLOSED_OUTPUT_REASON "Bad file descriptor")
   endif()
-  if(NOT DEFINED arg_BROKEN_PIPE_REASON)
+  if("${arg_BROKEN_PIPE_REASON}" STREQUAL "")
     set(arg_BROKEN_PIPE_REASON "Broken pipe")
   endif()
   set(reports_signal false)
