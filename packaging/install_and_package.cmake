@@ -136,7 +136,7 @@ pointer_table_demo_package_time(pointer_table_demo_time
   "${POINTER_TABLE_DEMO_SOURCE_DATE}" OFF)
 set(CPACK_POINTER_TABLE_DEMO_SOURCE_DATE "${POINTER_TABLE_DEMO_SOURCE_DATE}")
 set(CPACK_POINTER_TABLE_DEMO_STRICT ${pointer_table_demo_strict})
-set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/package_time.cmake)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/package_generators.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/reproducible_packages.cmake)
 
 # No source package: CPack's would copy whatever lies in the source tree,

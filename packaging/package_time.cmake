@@ -1,8 +1,9 @@
 # The time that every entry of the packages carries: SOURCE_DATE_EPOCH where
 # the environment sets it, otherwise the date of the sources
 # (source_date.cmake). Included by the build, to stop at configure time, and
-# by CPack before it makes each package (CPACK_PROJECT_CONFIG_FILE), where
-# it sets CPACK_POINTER_TABLE_DEMO_TIME for reproducible_packages.cmake. A
+# by CPack before it makes each package (CPACK_PROJECT_CONFIG_FILE, through
+# package_generators.cmake), where it sets CPACK_POINTER_TABLE_DEMO_TIME for
+# reproducible_packages.cmake. A
 # SOURCE_DATE_EPOCH that is not a date stops either, in one line, before
 # anything is packaged.
 

@@ -16,6 +16,23 @@
 #    its control file ending in one newline, whichever CPack wrote it.
 # The tools are GNU tar and gzip, Info-ZIP's zip, coreutils' touch and
 # dpkg-deb, found when the build was configured.
+#
+# CPack says that each package was generated once this script has ended,
+# whether or not it failed, and then copies it out of its staging area. So
+# each is first moved aside, and only the package made again is put back:
+# where anything here fails, CPack finds nothing to copy, reports that, and
+# leaves no package.
+set(packages "")
+foreach(package IN LISTS CPACK_PACKAGE_FILES)
+  get_filename_component(name ${package} NAME)
+  get_filename_component(staging ${package} DIRECTORY)
+  set(aside ${staging}/as_cpack_made/${name})
+  file(REMOVE_RECURSE ${aside})
+  file(MAKE_DIRECTORY ${staging}/as_cpack_made)
+  file(RENAME ${package} ${aside})
+  list(APPEND packages "${package}|${aside}")
+endforeach()
+
 set(tools TAR GZIP ZIP TOUCH DPKG_DEB)
 set(missing "")
 foreach(tool IN LISTS tools)
@@ -58,7 +75,9 @@ function(top_directory dir result)
   set(${result} ${top} PARENT_SCOPE)
 endfunction()
 
-function(remake_deb package tree)
+# remake_<kind>(<CPack's package> <tree> <package to make>): the tree is
+# where the package is unpacked.
+function(remake_deb package tree output)
   execute_process(COMMAND ${CPACK_POINTER_TABLE_DEMO_DPKG_DEB} -R ${package} ${tree}
     COMMAND_ERROR_IS_FATAL ANY)
   normalize_tree(${tree} entries)
@@ -95,38 +114,38 @@ function(remake_deb package tree)
   file(WRITE ${tree}/DEBIAN/control "${control}")
   execute_process(COMMAND ${CPACK_POINTER_TABLE_DEMO_TOUCH} -h -d @${time} ${tree}/DEBIAN/control
     COMMAND_ERROR_IS_FATAL ANY)
-  file(REMOVE ${package})
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${time}
-      ${CPACK_POINTER_TABLE_DEMO_DPKG_DEB} --root-owner-group --build ${tree} ${package}
+      ${CPACK_POINTER_TABLE_DEMO_DPKG_DEB} --root-owner-group --build ${tree} ${output}
     OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 endfunction()
 
-function(remake_tgz package tree)
+function(remake_tgz package tree output)
   top_directory(${tree} top)
   normalize_tree(${tree} entries)
-  file(REMOVE ${package})
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C ${CPACK_POINTER_TABLE_DEMO_TAR}
       --create --format=gnu --sort=name --owner=root:0 --group=root:0
       --mtime=@${time} --directory=${tree} ${top}
     COMMAND ${CPACK_POINTER_TABLE_DEMO_GZIP} -9 -n
-    OUTPUT_FILE ${package} COMMAND_ERROR_IS_FATAL ANY)
+    OUTPUT_FILE ${output} COMMAND_ERROR_IS_FATAL ANY)
 endfunction()
 
-function(remake_zip package tree)
+function(remake_zip package tree output)
   normalize_tree(${tree} entries)
   list(JOIN entries "\n" listing)
   file(WRITE ${tree}.list "${listing}\n")
-  file(REMOVE ${package})
   # -X: no extra fields, which would carry the owner and more times.
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env TZ=UTC LC_ALL=C
-      ${CPACK_POINTER_TABLE_DEMO_ZIP} -X -9 -q -@ ${package}
+      ${CPACK_POINTER_TABLE_DEMO_ZIP} -X -9 -q -@ ${output}
     INPUT_FILE ${tree}.list WORKING_DIRECTORY ${tree} COMMAND_ERROR_IS_FATAL ANY)
 endfunction()
 
-foreach(package IN LISTS CPACK_PACKAGE_FILES)
+foreach(entry IN LISTS packages)
+  string(REPLACE "|" ";" entry "${entry}")
+  list(GET entry 0 package)
+  list(GET entry 1 aside)
   if(missing)
     set(level WARNING)
     if(CPACK_POINTER_TABLE_DEMO_STRICT)
@@ -135,26 +154,28 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     message(${level} "${package} is left as CPack made it, and its bytes "
       "depend on the builder: no ${missing} was found when the build was "
       "configured (on Debian: the packages tar, gzip, zip, coreutils, dpkg).")
+    file(RENAME ${aside} ${package})
     continue()
   endif()
   get_filename_component(name ${package} NAME)
   set(tree ${CPACK_PACKAGE_DIRECTORY}/_CPack_Packages/reproducible/${name})
-  file(REMOVE_RECURSE ${tree} ${tree}.list)
-  get_filename_component(trees ${tree} DIRECTORY)
-  file(MAKE_DIRECTORY ${trees})
+  set(remade ${CPACK_PACKAGE_DIRECTORY}/_CPack_Packages/reproducible/made/${name})
+  file(REMOVE_RECURSE ${tree} ${tree}.list ${remade})
+  file(MAKE_DIRECTORY ${CPACK_PACKAGE_DIRECTORY}/_CPack_Packages/reproducible/made)
   if(NOT name MATCHES "\\.deb$") # dpkg-deb unpacks a .deb itself
     file(MAKE_DIRECTORY ${tree})
-    execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${package}
+    execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${aside}
       WORKING_DIRECTORY ${tree} COMMAND_ERROR_IS_FATAL ANY)
   endif()
   if(name MATCHES "\\.deb$")
-    remake_deb(${package} ${tree})
+    remake_deb(${aside} ${tree} ${remade})
   elseif(name MATCHES "\\.tar\\.gz$")
-    remake_tgz(${package} ${tree})
+    remake_tgz(${aside} ${tree} ${remade})
   elseif(name MATCHES "\\.zip$")
-    remake_zip(${package} ${tree})
+    remake_zip(${aside} ${tree} ${remade})
   else()
     message(FATAL_ERROR "no rule to make ${name} reproducibly")
   endif()
+  file(RENAME ${remade} ${package})
   message(STATUS "made reproducibly: ${package}")
 endforeach()
