@@ -78,6 +78,7 @@ endfunction()
 # remake_<kind>(<CPack's package> <tree> <package to make>): the tree is
 # where the package is unpacked.
 function(remake_deb package tree output)
+  get_filename_component(name ${output} NAME)
   execute_process(COMMAND ${CPACK_POINTER_TABLE_DEMO_DPKG_DEB} -R ${package} ${tree}
     COMMAND_ERROR_IS_FATAL ANY)
   normalize_tree(${tree} entries)
@@ -98,14 +99,14 @@ function(remake_deb package tree output)
   # missing or finds nothing: a .deb that would install on a system
   # without the C library it needs.
   if(NOT control MATCHES "(^|\n)Depends: [^\n]*libc")
-    message(FATAL_ERROR "${package} declares no dependency on the C library: "
+    message(FATAL_ERROR "${name} declares no dependency on the C library: "
       "dpkg-shlibdeps (on Debian: the package dpkg-dev) is missing or found "
       "nothing.")
   endif()
   string(REGEX REPLACE "(^|\n)Installed-Size: [0-9]+\n" "\\1Installed-Size: ${kib}\n"
     control "${control}")
   if(NOT control MATCHES "(^|\n)Architecture: ([a-z0-9-]+)\n")
-    message(FATAL_ERROR "${package} names no Architecture:\n${control}")
+    message(FATAL_ERROR "${name} names no Architecture:\n${control}")
   endif()
   string(REPLACE ":${CMAKE_MATCH_2} " " " control "${control}")
   # One newline at the end, as dpkg-gencontrol writes it: CPack 3.25 adds
