@@ -224,6 +224,35 @@ TEST(Target, SlotsAreAsWideAsItsAddressesInItsByteOrder)
 	EXPECT_EQ(big_endian, program.big_endian);
 }
 
+// The table is compiled as the C++ standard that the build asked for, not
+// as an older one that a compiler without it falls back to. Each standard's
+// __cplusplus lies from its own value up to the next one's (a compiler's
+// draft of C++23 says 202100 or 202101). The run says what it saw.
+TEST(Build, CompilesTheTableAsTheStandardAskedFor)
+{
+#ifdef _MSVC_LANG
+	constexpr long seen = _MSVC_LANG; // cl's __cplusplus stays 199711
+#else
+	constexpr long seen = __cplusplus;
+#endif
+	struct standard {
+		int number;
+		long from;
+	};
+	constexpr std::array<standard, 5> standards = {{{17, 201703L},
+	    {20, 202002L}, {23, 202100L}, {26, 202400L}, {29, 202700L}}};
+	std::printf("asked for C++%d, __cplusplus is %ld\n",
+	    requested_cxx_standard, seen);
+	const auto *asked = std::find_if(standards.begin(), standards.end(),
+	    [](const standard &s) { return s.number == requested_cxx_standard; });
+	ASSERT_NE(asked, standards.end())
+	    << "no known value of __cplusplus for C++" << requested_cxx_standard;
+	EXPECT_GE(seen, asked->from);
+	if (std::next(asked) != standards.end()) {
+		EXPECT_LT(seen, std::next(asked)->from);
+	}
+}
+
 // The line must be the whole of what the program writes before it stops.
 // (GoogleTest reads what a child wrote as text, so a newline is "\n" on
 // Windows too.)

@@ -7,6 +7,7 @@
 #     [DRIVE <letter:>]          under which the test sees the build host's /
 #     [WORKFLOW <name>]          this project's workflow that configured
 #                                the build; empty for any other build
+#     [CXX_STANDARD <n>]         the C++ standard asked for (empty: 17)
 #     [INSTRUMENTED <reason>]    why tools that watch the program from
 #                                outside cannot judge this build
 #     [VALGRIND <path>] [STRACE <path>] [STDBUF <path>]
@@ -20,7 +21,7 @@
 # generators need; a tool's path is empty where it was not found.
 function(pointer_table_demo_build_config target)
   cmake_parse_arguments(PARSE_ARGV 1 arg ""
-    "PROGRAM;BASELINE;EXPECTED_OUTPUT;EMULATOR_REPORTS_SIGNAL;DRIVE;WORKFLOW;INSTRUMENTED;VALGRIND;STRACE;STDBUF;CLOSED_OUTPUT_REASON;BROKEN_PIPE_REASON"
+    "PROGRAM;BASELINE;EXPECTED_OUTPUT;EMULATOR_REPORTS_SIGNAL;DRIVE;WORKFLOW;CXX_STANDARD;INSTRUMENTED;VALGRIND;STRACE;STDBUF;CLOSED_OUTPUT_REASON;BROKEN_PIPE_REASON"
     "EMULATOR")
   if("${arg_CLOSED_OUTPUT_REASON}" STREQUAL "")
     set(arg_CLOSED_OUTPUT_REASON "Bad file descriptor")
@@ -31,6 +32,10 @@ function(pointer_table_demo_build_config target)
   set(reports_signal false)
   if(arg_EMULATOR_REPORTS_SIGNAL)
     set(reports_signal true)
+  endif()
+  set(cxx_standard 17)
+  if(arg_CXX_STANDARD)
+    set(cxx_standard ${arg_CXX_STANDARD})
   endif()
   list(LENGTH arg_EMULATOR emulator_length)
   list(TRANSFORM arg_EMULATOR REPLACE "(.+)" "\"\\1\"" OUTPUT_VARIABLE quoted)
