@@ -4,10 +4,14 @@
 # this run's own under SCRATCH, made as the build under test is made: its
 # GENERATOR and MAKE_PROGRAM, and where given its TOOLCHAIN (with TRIPLET,
 # the target's, for the Linux cross toolchain), CXX_COMPILER,
-# CXX_FLAGS, CONFIG and ERRORS (whether the program's warnings are errors
-# there), and sets <variable> to the build directory. For a build that this
+# CXX_FLAGS and CXX_FLAGS_<CONFIG> (the build's flags, as CMAKE_CXX_FLAGS
+# and CMAKE_CXX_FLAGS_<CONFIG>), CONFIG and ERRORS (whether the program's
+# warnings are errors there), and sets <variable> to the build directory.
+# With WITHOUT_BUILD_FLAGS, the build's flags are left out, and CXXFLAGS,
+# which would give them again: the canaries are built with CMake's (and the
+# toolchain's) defaults and the program's settings alone. For a build that this
 # one makes as a part of itself, such as the clang-cl build, BUILD_CACHE
-# names that build's CMakeCache.txt, CONFIG and CXX_FLAGS are what it
+# names that build's CMakeCache.txt, CONFIG and the flags are what it
 # holds, and ERRORS is what that build generated for its program target
 # (pointer_table_demo_settings.cmake beside its cache): what that build
 # does, not what this one passed it.
@@ -19,7 +23,12 @@ if(BUILD_CACHE)
       message(FATAL_ERROR "no ${file} in the build under test: has it been built?")
     endif()
   endforeach()
-  load_cache("${cache_dir}" READ_WITH_PREFIX build_ CMAKE_BUILD_TYPE CMAKE_CXX_FLAGS)
+  set(config_flags "")
+  foreach(config IN ITEMS DEBUG RELEASE RELWITHDEBINFO MINSIZEREL)
+    list(APPEND config_flags CMAKE_CXX_FLAGS_${config})
+  endforeach()
+  load_cache("${cache_dir}" READ_WITH_PREFIX build_
+    CMAKE_BUILD_TYPE CMAKE_CXX_FLAGS ${config_flags})
   include("${generated}") # program_warnings_are_errors
   set(ERRORS OFF)
   if(program_warnings_are_errors)
@@ -27,9 +36,13 @@ if(BUILD_CACHE)
   endif()
   set(CONFIG "${build_CMAKE_BUILD_TYPE}")
   set(CXX_FLAGS "${build_CMAKE_CXX_FLAGS}")
+  foreach(config IN ITEMS DEBUG RELEASE RELWITHDEBINFO MINSIZEREL)
+    set(CXX_FLAGS_${config} "${build_CMAKE_CXX_FLAGS_${config}}")
+  endforeach()
 endif()
 
 function(canary_build variable)
+  cmake_parse_arguments(PARSE_ARGV 1 arg WITHOUT_BUILD_FLAGS "" "")
   include(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/scratch_directory.cmake)
   scratch_directory(build ${SCRATCH})
   set(options "")
@@ -42,10 +55,20 @@ function(canary_build variable)
   if(CXX_COMPILER)
     list(APPEND options -D "CMAKE_CXX_COMPILER=${CXX_COMPILER}")
   endif()
+  set(environment "")
+  if(arg_WITHOUT_BUILD_FLAGS)
+    set(environment ${CMAKE_COMMAND} -E env --unset=CXXFLAGS)
+  else()
+    list(APPEND options -D "CMAKE_CXX_FLAGS=${CXX_FLAGS}")
+    string(TOUPPER "${CONFIG}" config)
+    if(DEFINED CXX_FLAGS_${config})
+      list(APPEND options -D "CMAKE_CXX_FLAGS_${config}=${CXX_FLAGS_${config}}")
+    endif()
+  endif()
   execute_process(
-    COMMAND ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/warning_canary -B ${build}
+    COMMAND ${environment} ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/warning_canary -B ${build}
       -G ${GENERATOR} -D "CMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}"
-      -D "CMAKE_CXX_FLAGS=${CXX_FLAGS}" -D "CMAKE_BUILD_TYPE=${CONFIG}"
+      -D "CMAKE_BUILD_TYPE=${CONFIG}"
       -D CMAKE_COMPILE_WARNING_AS_ERROR=${ERRORS}
       -D "DEMO_SOURCE_DIR=${SOURCE_DIR}" ${options}
     OUTPUT_VARIABLE out ERROR_VARIABLE out RESULT_VARIABLE status)
