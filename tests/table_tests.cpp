@@ -243,13 +243,17 @@ TEST(Build, CompilesTheTableAsTheStandardAskedFor)
 	    {20, 202002L}, {23, 202100L}, {26, 202400L}, {29, 202700L}}};
 	std::printf("asked for C++%d, __cplusplus is %ld\n",
 	    requested_cxx_standard, seen);
-	const auto *asked = std::find_if(standards.begin(), standards.end(),
-	    [](const standard &s) { return s.number == requested_cxx_standard; });
-	ASSERT_NE(asked, standards.end())
-	    << "no known value of __cplusplus for C++" << requested_cxx_standard;
-	EXPECT_GE(seen, asked->from);
-	if (std::next(asked) != standards.end()) {
-		EXPECT_LT(seen, std::next(asked)->from);
+	std::size_t asked = 0;
+	while (asked < standards.size() &&
+	    standards.at(asked).number != requested_cxx_standard) {
+		++asked;
+	}
+	ASSERT_LT(asked, standards.size())
+	    << "no known value of __cplusplus for C++"
+	    << requested_cxx_standard;
+	EXPECT_GE(seen, standards.at(asked).from);
+	if (asked + 1 < standards.size()) {
+		EXPECT_LT(seen, standards.at(asked + 1).from);
 	}
 }
 
