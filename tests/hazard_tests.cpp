@@ -82,6 +82,23 @@ void prints_a_number(const std::string &out)
 	EXPECT_TRUE(is_a_number_line(out)) << "[" << out << "]";
 }
 
+// A number, as another build of the same source prints it run alone: the
+// same (same = true) or another.
+output_check prints_as(const char *other, bool same)
+{
+	return [other, same](const std::string &out) {
+		prints_a_number(out);
+		const program_result r = run_hazard(other, "");
+		EXPECT_TRUE(is_a_number_line(r.out))
+		    << other << ": [" << r.out << "]";
+		if (same) {
+			EXPECT_EQ(out, r.out) << "unlike " << other;
+		} else {
+			EXPECT_NE(out, r.out) << "as " << other << " does";
+		}
+	};
+}
+
 // The program's own two lines, then the line of the refused read: the
 // slot that it names must be the one that holds the text.
 void prints_the_program_and_the_refused_read(const std::string &out)
@@ -105,6 +122,15 @@ const std::vector<hazard_case> cases = {
         {"runtime error: load of misaligned address",
             "which requires 4 byte alignment"},
         prints_nothing},
+    // The half written as an int16_t: as written, it changes the int32_t;
+    // neither sanitizer says a word. The optimiser, which may assume that
+    // an int16_t write leaves an int32_t as it was, prints another number,
+    // unless it is told to drop that assumption.
+    {"AliasingUnseenByTheSanitizers", "aliasing", "", 0, {}, prints_a_number},
+    {"AliasingChangesTheValueUnderTheOptimiser", "aliasing_optimised", "", 0,
+        {}, prints_as("aliasing", false)},
+    {"AliasingGivesTheValueAsWrittenWithoutTheRule",
+        "aliasing_without_the_rule", "", 0, {}, prints_as("aliasing", true)},
     {"AfterItsBlockEnds", "block_ends", "", sanitizer_status,
         {halt + "stack-use-after-scope"}, prints_nothing},
     // After a return, only with the runtime's option: the frame that held
