@@ -82,6 +82,11 @@ void prints_a_number(const std::string &out)
 	EXPECT_TRUE(is_a_number_line(out)) << "[" << out << "]";
 }
 
+output_check prints_exactly(const std::string &text)
+{
+	return [text](const std::string &out) { EXPECT_EQ(out, text); };
+}
+
 // A number, as another build of the same source prints it run alone: the
 // same (same = true) or another.
 output_check prints_as(const char *other, bool same)
@@ -151,6 +156,10 @@ const std::vector<hazard_case> cases = {
     // The text is in read-only memory: the system stops the write.
     {"WriteThroughConstCast", "const_write", "", 128 + SIGSEGV, {},
         prints_nothing},
+    // A constant local is in writable memory: nothing stops the write, and
+    // the compiler, which knows the constant's value, still prints it.
+    {"WriteThroughConstCastToAConstantLocal", "const_local", "", 0, {},
+        prints_exactly("a = 10, read through the table: 99\n")},
     {"TypedTableRefusesTheWrongType", "typed_table", "", 0, {},
         prints_the_program_and_the_refused_read},
 };
