@@ -136,6 +136,15 @@ const std::vector<hazard_case> cases = {
         {}, prints_as("aliasing", false)},
     {"AliasingGivesTheValueAsWrittenWithoutTheRule",
         "aliasing_without_the_rule", "", 0, {}, prints_as("aliasing", true)},
+    // The second base's virtual function called through the first's: the
+    // first's runs, and only UndefinedBehaviorSanitizer's vptr check sees it.
+    {"ThroughTheWrongBaseCallsTheOthersFunction", "wrong_base", "", 0, {},
+        prints_exactly("the name\n")},
+    {"ThroughTheWrongBaseUnderTheVptrCheck", "wrong_base_vptr", "",
+        sanitizer_status,
+        {"runtime error: member call on address",
+            "which does not point to an object of type 'labelled'"},
+        prints_nothing},
     {"AfterItsBlockEnds", "block_ends", "", sanitizer_status,
         {halt + "stack-use-after-scope"}, prints_nothing},
     // After a return, only with the runtime's option: the frame that held
