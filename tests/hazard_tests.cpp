@@ -169,8 +169,14 @@ const std::vector<hazard_case> cases = {
     // the compiler, which knows the constant's value, still prints it.
     {"WriteThroughConstCastToAConstantLocal", "const_local", "", 0, {},
         prints_exactly("a = 10, read through the table: 99\n")},
+    // The typed table refuses the wrong type, but not a dangling address:
+    // its slot still holds the integer's address after its block ends.
     {"TypedTableRefusesTheWrongType", "typed_table", "", 0, {},
         prints_the_program_and_the_refused_read},
+    {"TypedTableAfterItsBlockEnds", "typed_block_ends", "", sanitizer_status,
+        {halt + "stack-use-after-scope"}, prints_nothing},
+    {"TypedTableAfterItsBlockEndsUnchecked", "typed_block_ends_unchecked", "",
+        0, {}, prints_a_number},
 };
 
 class Hazard : public testing::TestWithParam<hazard_case> {};
