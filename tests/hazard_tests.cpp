@@ -13,6 +13,7 @@
 #include <functional>
 #include <iterator>
 #include <ostream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,37 @@ void prints_the_program_and_the_refused_read(const std::string &out)
 	        "refused\n");
 }
 
+// The table's picture with each address written as ADDRESS: where the
+// addresses lie is the same from run to run, the addresses are not.
+void prints_the_table_in_its_regions(const std::string &out)
+{
+	const std::string seen =
+	    std::regex_replace(out, std::regex("0x[0-9a-f]+"), "ADDRESS");
+	EXPECT_EQ(seen, R"(after main's two appends, index 2:
+0  ADDRESS  the program's read-only data
+1  ADDRESS  the stack
+2  null
+3  null
+4  null
+5  null
+6  null
+7  null
+8  null
+9  null
+after a returned function's local and a deleted integer, index 4:
+0  ADDRESS  the program's read-only data
+1  ADDRESS  the stack
+2  ADDRESS  the stack
+3  ADDRESS  the heap
+4  null
+5  null
+6  null
+7  null
+8  null
+9  null
+)") << out;
+}
+
 const std::string halt = "AddressSanitizer: ";
 const std::vector<hazard_case> cases = {
     // No tool here sees the type-access rule broken: AddressSanitizer lets
@@ -177,6 +209,12 @@ const std::vector<hazard_case> cases = {
         {halt + "stack-use-after-scope"}, prints_nothing},
     {"TypedTableAfterItsBlockEndsUnchecked", "typed_block_ends_unchecked", "",
         0, {}, prints_a_number},
+    // The table as the process holds it: the text in the program's
+    // read-only data, a on the stack, the slots never filled null; and
+    // after a hazard, a dead frame's and a freed integer's addresses,
+    // which still lie in the stack and the heap.
+    {"TheTableSeenLive", "live_table", "", 0, {},
+        prints_the_table_in_its_regions},
 };
 
 class Hazard : public testing::TestWithParam<hazard_case> {};
