@@ -3,14 +3,14 @@
 # the sanitizer's words (each sanitizer has a status of its own, so the
 # other cannot stand in for it). And the build's own programs (INSTRUMENTED,
 # separated by |) must carry the sanitizer, as their symbols show: the
-# runtime's entry for AddressSanitizer, its handlers for
-# UndefinedBehaviorSanitizer.
+# calls that AddressSanitizer adds to report a bad load or store, the
+# handlers that UndefinedBehaviorSanitizer calls.
 #   cmake -D PROGRAM=... -D SANITIZER=ASAN|UBSAN -D NM=<nm>
 #         -D "INSTRUMENTED=<program>|..." -P sanitizer_canary.cmake
 set(ENV{ASAN_OPTIONS} "exitcode=23")
 set(ENV{UBSAN_OPTIONS} "exitcode=24:halt_on_error=1")
 set(expected 23)
-set(symbol "__asan_init")
+set(symbol "__asan_report_")
 if(SANITIZER STREQUAL "UBSAN")
   set(expected 24)
   set(symbol "__ubsan_handle_")
