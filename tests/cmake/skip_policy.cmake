@@ -31,12 +31,14 @@
 set(pointer_table_demo_skip_marker "\\[  SKIPPED \\]|(^|\n)Skipped: ")
 
 # pointer_table_demo_skip_policy(STRICT <bool> WORKFLOW <name> SKIPS <file>
-#     [FACTS <fact>...])
+#     [DRIVE <drive>] [FACTS <fact>...])
 # Applies the policy to every test registered in this directory; call it
 # after all of them. FACTS are what is true of this build, such as
-# "emulated": a line of SKIPS for [<fact>] applies wherever it is.
+# "emulated": a line of SKIPS for [<fact>] applies wherever it is. DRIVE is
+# the drive under which the test programs see the build host's files (Z:
+# under Wine), for the path of the report in which each records its run.
 function(pointer_table_demo_skip_policy)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "" "STRICT;WORKFLOW;SKIPS" "FACTS")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "STRICT;WORKFLOW;SKIPS;DRIVE" "FACTS")
   set(platform linux)
   if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     set(platform windows)
@@ -93,7 +95,8 @@ function(pointer_table_demo_skip_policy)
     "include(\"${CMAKE_CURRENT_FUNCTION_LIST_FILE}\")\n"
     "pointer_table_demo_police_listed(\"${arg_STRICT}\" \"${arg_WORKFLOW}\"\n"
     "  [==[${patterns}]==] [==[${reasons}]==] \"${CMAKE_COMMAND}\"\n"
-    "  [==[${scripts}]==] [==[${defined}]==] [==[${list_facts}]==] ${lists})\n")
+    "  [==[${scripts}]==] [==[${defined}]==] [==[${list_facts}]==] \"${arg_DRIVE}\"\n"
+    "  ${lists})\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
@@ -202,7 +205,7 @@ endfunction()
 # (<list facts>: "<list>|<labels>|<fixtures>"), in a directory of this run's
 # own that every test of the run finds in POINTER_TABLE_DEMO_RUN_RECORDS.
 function(pointer_table_demo_police_listed strict workflow patterns reasons cmake scripts defined
-    list_facts)
+    list_facts drive)
   # Each list's labels, beside the googletest that every one carries.
   foreach(list IN LISTS ARGN)
     foreach(facts IN LISTS list_facts)
@@ -241,7 +244,8 @@ function(pointer_table_demo_police_listed strict workflow patterns reasons cmake
       endif()
     endforeach()
     list(APPEND fixtures pointer_table_demo_run)
-    pointer_table_demo_police("${strict}" "${patterns}" "${records}" "${fixtures}" ${${list}})
+    pointer_table_demo_police("${strict}" "${patterns}" "${drive}${records}" "${fixtures}"
+      ${${list}})
     foreach(test IN LISTS ${list})
       string(MD5 record "${test}")
       string(APPEND table "${record}|${labels}|${test}\n")
