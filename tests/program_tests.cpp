@@ -199,14 +199,19 @@ TEST(Program, EndsBySigpipeWhenNoOneReadsItsOutput)
 }
 
 // Why a Linux tool cannot examine the program in this build; empty if it can.
-std::string why_tool_cannot_run(const std::string &name, const char *path)
+// Where configure did not find it, <missing> says so, naming what to install;
+// for a program that is not Linux's, the tool was not looked for.
+std::string why_tool_cannot_run(
+    const std::string &name, const char *path, const char *missing)
 {
 	if (!test_emulator.empty()) {
 		return name +
 		    " cannot look inside a program that runs under an emulator";
 	}
 	if (*path == '\0') {
-		return name + " was not found when the build was configured";
+		return *missing != '\0'
+		    ? std::string(missing)
+		    : name + " examines Linux programs, and this one is not";
 	}
 	if (*instrumented != '\0') {
 		return name +
@@ -219,7 +224,8 @@ std::string why_tool_cannot_run(const std::string &name, const char *path)
 // or under a debugger); a trial run of the C baseline tells.
 std::string why_strace_cannot_run()
 {
-	if (std::string why = why_tool_cannot_run("strace", strace_program);
+	if (std::string why =
+	        why_tool_cannot_run("strace", strace_program, strace_missing);
 	    !why.empty()) {
 		return why;
 	}
@@ -352,7 +358,8 @@ std::string why_writes_cannot_fail()
 	if (std::string why = why_strace_cannot_run(); !why.empty()) {
 		return why;
 	}
-	if (std::string why = why_tool_cannot_run("stdbuf", stdbuf_program);
+	if (std::string why =
+	        why_tool_cannot_run("stdbuf", stdbuf_program, stdbuf_missing);
 	    !why.empty()) {
 		return why;
 	}
@@ -483,8 +490,8 @@ std::uint64_t instructions_of(const char *program)
 
 TEST(Program, CostsNoMoreThanTheSameOutputFromC)
 {
-	if (const std::string why =
-	        why_tool_cannot_run("valgrind", valgrind_program);
+	if (const std::string why = why_tool_cannot_run(
+	        "valgrind", valgrind_program, valgrind_missing);
 	    !why.empty()) {
 		GTEST_SKIP() << skip_reason(why);
 	}
@@ -498,8 +505,8 @@ TEST(Program, CostsNoMoreThanTheSameOutputFromC)
 
 TEST(Program, RunsCleanUnderMemcheck)
 {
-	if (const std::string why =
-	        why_tool_cannot_run("valgrind", valgrind_program);
+	if (const std::string why = why_tool_cannot_run(
+	        "valgrind", valgrind_program, valgrind_missing);
 	    !why.empty()) {
 		GTEST_SKIP() << skip_reason(why);
 	}
