@@ -198,19 +198,26 @@ TEST(Program, EndsBySigpipeWhenNoOneReadsItsOutput)
 #endif
 }
 
+// A Linux tool as the build found it: its path, or "" and why it is missing,
+// naming what to install (also "" where it was not looked for, for a program
+// that is not Linux's).
+struct linux_tool {
+	const char *name;
+	const char *path;
+	const char *missing;
+};
+
 // Why a Linux tool cannot examine the program in this build; empty if it can.
-// Where configure did not find it, <missing> says so, naming what to install;
-// for a program that is not Linux's, the tool was not looked for.
-std::string why_tool_cannot_run(
-    const std::string &name, const char *path, const char *missing)
+std::string why_tool_cannot_run(const linux_tool &tool)
 {
+	const std::string name = tool.name;
 	if (!test_emulator.empty()) {
 		return name +
 		    " cannot look inside a program that runs under an emulator";
 	}
-	if (*path == '\0') {
-		return *missing != '\0'
-		    ? std::string(missing)
+	if (*tool.path == '\0') {
+		return *tool.missing != '\0'
+		    ? std::string(tool.missing)
 		    : name + " examines Linux programs, and this one is not";
 	}
 	if (*instrumented != '\0') {
@@ -225,7 +232,7 @@ std::string why_tool_cannot_run(
 std::string why_strace_cannot_run()
 {
 	if (std::string why =
-	        why_tool_cannot_run("strace", strace_program, strace_missing);
+	        why_tool_cannot_run({"strace", strace_program, strace_missing});
 	    !why.empty()) {
 		return why;
 	}
@@ -359,7 +366,7 @@ std::string why_writes_cannot_fail()
 		return why;
 	}
 	if (std::string why =
-	        why_tool_cannot_run("stdbuf", stdbuf_program, stdbuf_missing);
+	        why_tool_cannot_run({"stdbuf", stdbuf_program, stdbuf_missing});
 	    !why.empty()) {
 		return why;
 	}
@@ -491,7 +498,7 @@ std::uint64_t instructions_of(const char *program)
 TEST(Program, CostsNoMoreThanTheSameOutputFromC)
 {
 	if (const std::string why = why_tool_cannot_run(
-	        "valgrind", valgrind_program, valgrind_missing);
+	        {"valgrind", valgrind_program, valgrind_missing});
 	    !why.empty()) {
 		GTEST_SKIP() << skip_reason(why);
 	}
@@ -506,7 +513,7 @@ TEST(Program, CostsNoMoreThanTheSameOutputFromC)
 TEST(Program, RunsCleanUnderMemcheck)
 {
 	if (const std::string why = why_tool_cannot_run(
-	        "valgrind", valgrind_program, valgrind_missing);
+	        {"valgrind", valgrind_program, valgrind_missing});
 	    !why.empty()) {
 		GTEST_SKIP() << skip_reason(why);
 	}
