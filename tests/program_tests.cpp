@@ -198,15 +198,27 @@ TEST(Program, EndsBySigpipeWhenNoOneReadsItsOutput)
 #endif
 }
 
+// A Linux tool as the build found it: its path, or "" and why it is missing,
+// naming what to install (also "" where it was not looked for, for a program
+// that is not Linux's).
+struct linux_tool {
+	const char *name;
+	const char *path;
+	const char *missing;
+};
+
 // Why a Linux tool cannot examine the program in this build; empty if it can.
-std::string why_tool_cannot_run(const std::string &name, const char *path)
+std::string why_tool_cannot_run(const linux_tool &tool)
 {
+	const std::string name = tool.name;
 	if (!test_emulator.empty()) {
 		return name +
 		    " cannot look inside a program that runs under an emulator";
 	}
-	if (*path == '\0') {
-		return name + " was not found when the build was configured";
+	if (*tool.path == '\0') {
+		return *tool.missing != '\0'
+		    ? std::string(tool.missing)
+		    : name + " examines Linux programs, and this one is not";
 	}
 	if (*instrumented != '\0') {
 		return name +
@@ -219,7 +231,8 @@ std::string why_tool_cannot_run(const std::string &name, const char *path)
 // or under a debugger); a trial run of the C baseline tells.
 std::string why_strace_cannot_run()
 {
-	if (std::string why = why_tool_cannot_run("strace", strace_program);
+	if (std::string why =
+	        why_tool_cannot_run({"strace", strace_program, strace_missing});
 	    !why.empty()) {
 		return why;
 	}
@@ -352,7 +365,8 @@ std::string why_writes_cannot_fail()
 	if (std::string why = why_strace_cannot_run(); !why.empty()) {
 		return why;
 	}
-	if (std::string why = why_tool_cannot_run("stdbuf", stdbuf_program);
+	if (std::string why =
+	        why_tool_cannot_run({"stdbuf", stdbuf_program, stdbuf_missing});
 	    !why.empty()) {
 		return why;
 	}
@@ -483,8 +497,8 @@ std::uint64_t instructions_of(const char *program)
 
 TEST(Program, CostsNoMoreThanTheSameOutputFromC)
 {
-	if (const std::string why =
-	        why_tool_cannot_run("valgrind", valgrind_program);
+	if (const std::string why = why_tool_cannot_run(
+	        {"valgrind", valgrind_program, valgrind_missing});
 	    !why.empty()) {
 		GTEST_SKIP() << skip_reason(why);
 	}
@@ -498,8 +512,8 @@ TEST(Program, CostsNoMoreThanTheSameOutputFromC)
 
 TEST(Program, RunsCleanUnderMemcheck)
 {
-	if (const std::string why =
-	        why_tool_cannot_run("valgrind", valgrind_program);
+	if (const std::string why = why_tool_cannot_run(
+	        {"valgrind", valgrind_program, valgrind_missing});
 	    !why.empty()) {
 		GTEST_SKIP() << skip_reason(why);
 	}

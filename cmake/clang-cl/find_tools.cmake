@@ -2,8 +2,8 @@
 # llvm-lib and llvm-mt, Wine's MSVC-style headers and its UCRT import
 # library, and libc++'s headers; and llvm-readobj, from the same package as
 # llvm-lib, with which the tests read what its objects ask the linker for. Read by the toolchain file, and by a build
-# that makes the clang-cl build part of itself, so that its configure stops
-# early, naming what is missing and the package that has it.
+# that makes the clang-cl build part of itself, so that its configure stops,
+# naming what is missing and the package that has it.
 find_program(CLANG_CL_PROGRAM NAMES clang-cl clang-cl-14 PATHS /usr/lib/llvm-14/bin NO_CACHE)
 find_program(LLD_LINK_PROGRAM NAMES lld-link lld-link-14 NO_CACHE)
 find_program(LLVM_LIB_PROGRAM NAMES llvm-lib llvm-lib-14 NO_CACHE)
@@ -30,8 +30,16 @@ foreach(need IN ITEMS
     list(APPEND clang_cl_missing "${what} (on Debian: the package ${package})")
   endif()
 endforeach()
+# The build that makes it part of its tests names it with every other
+# missing tool when its configure ends (missing_tools.cmake); the toolchain
+# file, which is read first in a build of its own, refuses at once.
 if(clang_cl_missing)
-  include(${CMAKE_CURRENT_LIST_DIR}/../toolchain_refusal.cmake)
   list(JOIN clang_cl_missing ", " clang_cl_missing)
-  pointer_table_demo_refuse("The clang-cl build needs what was not found: ${clang_cl_missing}.")
+  set(clang_cl_missing "The clang-cl build needs what was not found: ${clang_cl_missing}")
+  if(COMMAND pointer_table_demo_need_for_tests)
+    pointer_table_demo_need_for_tests("${clang_cl_missing}")
+  else()
+    include(${CMAKE_CURRENT_LIST_DIR}/../toolchain_refusal.cmake)
+    pointer_table_demo_refuse("${clang_cl_missing}.")
+  endif()
 endif()

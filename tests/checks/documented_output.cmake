@@ -4,6 +4,7 @@
 # build's program (PROGRAM) and the guard probe (PROBE, guard_probe.cpp),
 # never from a second copy of them.
 #   cmake -D PROGRAM=... -D PROBE=... [-D "EMULATOR=<command>"] [-D WINDOWS=ON]
+#         [-D SKIP_REASON=<why the programs cannot run here>]
 #         -D README=... -D PAGE=... [-D DESCRIPTION=<file>] -D SCRATCH=<dir>
 #         -P documented_output.cmake
 #
@@ -37,6 +38,9 @@
 # program's, up to its reason.
 cmake_policy(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/skip.cmake)
+# Where the programs cannot run here (a cross build with no emulator),
+# configure gave the reason.
+skip_or_run("${SKIP_REASON}")
 
 # run(<prefix> [OUTPUT_FILE <file>] <command>...): runs <command>;
 # <prefix>_out, _err (without CRs) and _status.

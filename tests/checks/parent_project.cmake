@@ -11,7 +11,8 @@
 #   cmake -D HOW=... -D TESTS=ON|OFF -D SOURCE_DIR=... -D SCRATCH=...
 #         -D GENERATOR=... -D MAKE_PROGRAM=... -D CXX_COMPILER=...
 #         -D "STRICT_FLAGS=..." -D EXPECTED=<expected output>
-#         [-D GOOGLETEST_SOURCES=/usr/src/googletest] -P parent_project.cmake
+#         [-D GOOGLETEST_SOURCES=/usr/src/googletest]
+#         [-D SKIP_REASON=<why, where configure found no sources>] -P parent_project.cmake
 file(READ ${EXPECTED} expected)
 set(options -D HOW=${HOW} -D DEMO_SOURCE_DIR=${SOURCE_DIR}
   -D POINTER_TABLE_DEMO_BUILD_TESTS=${TESTS}
@@ -19,7 +20,9 @@ set(options -D HOW=${HOW} -D DEMO_SOURCE_DIR=${SOURCE_DIR}
 include(${CMAKE_CURRENT_LIST_DIR}/skip.cmake)
 set(reason "")
 if(TESTS AND NOT EXISTS "${GOOGLETEST_SOURCES}/CMakeLists.txt")
-  set(reason "no GoogleTest sources for the parent at '${GOOGLETEST_SOURCES}'")
+  # Configure's reason, which names the package; none where the sources
+  # were there then, and the test goes on to fail.
+  set(reason "${SKIP_REASON}")
 endif()
 skip_or_run("${reason}")
 include(${CMAKE_CURRENT_LIST_DIR}/scratch_directory.cmake)

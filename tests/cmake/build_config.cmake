@@ -11,6 +11,9 @@
 #     [INSTRUMENTED <reason>]    why tools that watch the program from
 #                                outside cannot judge this build
 #     [VALGRIND <path>] [STRACE <path>] [STDBUF <path>]
+#     [VALGRIND_MISSING <reason>] [STRACE_MISSING <reason>]
+#     [STDBUF_MISSING <reason>]  why a tool that was not found cannot
+#                                run, naming what to install
 #     [CLOSED_OUTPUT_REASON <text>]   what the program says when it starts
 #                                     without a standard output
 #     [BROKEN_PIPE_REASON <text>])    and when no one reads its pipe
@@ -21,7 +24,7 @@
 # generators need; a tool's path is empty where it was not found.
 function(pointer_table_demo_build_config target)
   cmake_parse_arguments(PARSE_ARGV 1 arg ""
-    "PROGRAM;BASELINE;EXPECTED_OUTPUT;EMULATOR_REPORTS_SIGNAL;DRIVE;WORKFLOW;CXX_STANDARD;INSTRUMENTED;VALGRIND;STRACE;STDBUF;CLOSED_OUTPUT_REASON;BROKEN_PIPE_REASON"
+    "PROGRAM;BASELINE;EXPECTED_OUTPUT;EMULATOR_REPORTS_SIGNAL;DRIVE;WORKFLOW;CXX_STANDARD;INSTRUMENTED;VALGRIND;STRACE;STDBUF;VALGRIND_MISSING;STRACE_MISSING;STDBUF_MISSING;CLOSED_OUTPUT_REASON;BROKEN_PIPE_REASON"
     "EMULATOR")
   if("${arg_CLOSED_OUTPUT_REASON}" STREQUAL "")
     set(arg_CLOSED_OUTPUT_REASON "Bad file descriptor")

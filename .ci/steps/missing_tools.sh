@@ -1,0 +1,73 @@
+# shellcheck shell=bash
+# Steps for .ci/run (functions only; sourced): a test tool that is missing
+# is named, with every other, in one configure, each with its Debian
+# package, and the tests that need it show as skipped, saying what to
+# install. The tools are hidden from CMake, not removed: configure searches
+# a PATH of links to everything in the system's program directories but
+# them, and not those directories themselves.
+
+# Each hidden tool, and the Debian package that has it.
+missing_tools_hidden=(valgrind:valgrind strace:strace mandoc:mandoc clang-tidy:clang-tidy)
+
+# hidden_tools_path DIR: fills DIR with links to the system's programs, but
+# those of missing_tools_hidden.
+hidden_tools_path() {
+	local dir=$1 d f pair hide
+	mkdir -p "$dir"
+	for d in /usr/local/sbin /usr/local/bin /usr/sbin /usr/bin /sbin /bin; do
+		[[ -d $d ]] || continue
+		for f in "$d"/*; do
+			hide=false
+			for pair in "${missing_tools_hidden[@]}"; do
+				[[ ${f##*/} != "${pair%%:*}" ]] || hide=true
+			done
+			$hide || [[ -e $dir/${f##*/} ]] || ln -s "$f" "$dir/${f##*/}"
+		done
+	done
+}
+
+# named_in LOG WHAT: LOG, whatever CMake's line wrapping, names each hidden
+# tool with its package.
+named_in() {
+	local log=$1 what=$2 pair text
+	text=$(tr -s '[:space:]' ' ' <"$log")
+	for pair in "${missing_tools_hidden[@]}"; do
+		grep -qF -- "${pair%%:*} (on Debian: the package ${pair#*:})" <<<"$text" ||
+			{ cat "$log"; echo "FAILED: $what does not name ${pair%%:*} with its package ${pair#*:}" >&2; exit 1; }
+	done
+}
+
+# The hazards workflow without the tools: under CI its configure stops,
+# naming them all at once; without CI it configures, naming them all in its
+# output, and its clang-tidy test shows as skipped, naming the package.
+missing_tools_named() {
+	local test=Hazards.ClangTidy.ReportsALocalLeftInTheTable junit
+	work=$(mktemp -d)
+	trap 'rm -rf "$work"' EXIT
+	hidden_tools_path "$work/bin"
+	local configure=(env PATH="$work/bin" cmake --preset hazards -B "$work/build"
+		-D CMAKE_FIND_USE_CMAKE_SYSTEM_PATH=OFF)
+	if CI=true "${configure[@]}" >"$work/ci.log" 2>&1; then
+		cat "$work/ci.log"
+		echo "FAILED: the hazards workflow configured under CI without ${missing_tools_hidden[*]}" >&2
+		exit 1
+	fi
+	named_in "$work/ci.log" "the configure under CI that stopped"
+	[[ ! -e $work/build/build.ninja ]] ||
+		{ echo "FAILED: the configure under CI that stopped generated a build" >&2; exit 1; }
+	rm -rf "$work/build"
+	CI=false "${configure[@]}" >"$work/plain.log" 2>&1 || { cat "$work/plain.log"; exit 1; }
+	named_in "$work/plain.log" "the configure without CI"
+	cmake --build "$work/build" >"$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
+	junit=$work/junit.xml
+	ctest --test-dir "$work/build" -R '^Hazards\.' --output-junit "$junit" --no-tests=error \
+		>"$work/ctest.log" 2>&1 || { cat "$work/ctest.log"; exit 1; }
+	# The test's record, up to the end of its entry: skipped, and why.
+	awk -v start="<testcase name=\"$test\" " '
+		index($0, start) { inside = 1 }
+		inside { print }
+		inside && /<\/testcase>/ { exit }' "$junit" >"$work/entry.xml"
+	grep -q 'status="notrun"' "$work/entry.xml" && grep -qF 'clang-tidy was not found (on Debian: the package clang-tidy)' "$work/entry.xml" ||
+		{ cat "$work/ctest.log" "$work/entry.xml"; echo "FAILED: without clang-tidy, $test is not shown skipped, naming its package" >&2; exit 1; }
+	echo "without ${missing_tools_hidden[*]%%:*}: named at once under CI and without; $test skipped"
+}
