@@ -22,6 +22,7 @@ without_googletest() {
 	for tool in mandoc strace valgrind; do
 		if d=$(command -v "$tool"); then binds+=("$hide/not-a-program" "$d"); fi
 	done
+	# shellcheck disable=SC2016 # the script's own parameters
 	unshare -m -n sh -c '
 		while [ "$1" != -- ]; do mount --bind "$1" "$2" || exit 1; shift 2; done
 		shift
@@ -53,6 +54,7 @@ disconnected_configure_refused() {
 		{ cat "$tree/configure.log"; echo "FAILED: the disconnected configure said more than one error" >&2; exit 1; }
 	! find "$tree/b" -name 'googletest-*' | grep . ||
 		{ echo "FAILED: the disconnected configure fetched GoogleTest" >&2; exit 1; }
+	# shellcheck disable=SC2016 # the script's own parameter
 	without_googletest sh -c 'cmake "$1" -D BUILD_TESTING=OFF && cmake --build "$1"' sh "$tree/b" \
 		>"$tree/configure.log" 2>&1 || { cat "$tree/configure.log"; exit 1; }
 	[[ $("$tree/b/pointer_table_demo" | wc -l) -gt 0 ]] ||
@@ -92,7 +94,7 @@ nocheck_packages() {
 		[[ $way != DEB_BUILD_PROFILES ]] || admin=(--admindir="$debian/admin")
 		(cd "$tree" && without_googletest env "$way=nocheck" dpkg-buildpackage -b -us -uc "${admin[@]}") \
 			>"$log" 2>&1 || { cat "$log"; echo "FAILED: dpkg-buildpackage with $way=nocheck" >&2; exit 1; }
-		dpkg-deb -c "$debian/$way"/*.deb | grep -q ' ./usr/bin/pointer_table_demo$' ||
+		dpkg-deb -c "$debian/$way"/pointer-table-demo_*.deb | grep ' ./usr/bin/pointer_table_demo$' >/dev/null ||
 			{ echo "FAILED: $way=nocheck made no .deb with the program" >&2; exit 1; }
 		found=$(find "$tree"/obj-* -type f \( -name table_tests -o -name program_tests \
 			-o -name printf_baseline -o -name CTestTestfile.cmake \) -print)
