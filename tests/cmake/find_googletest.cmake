@@ -8,8 +8,11 @@
 #  2. the sources in /usr/src/googletest (on Debian: googletest), when they
 #     are recent enough, built alongside the tests;
 #  3. a pinned release, downloaded once as an archive and checked against
-#     its hash. Where it cannot be had, configure stops, saying what to
-#     install or how to build without the tests.
+#     its hash, unless FETCHCONTENT_FULLY_DISCONNECTED is on (as debhelper
+#     sets it), which downloads nothing: then only a copy that an earlier
+#     configure of this tree unpacked is used. Where it cannot be had,
+#     configure stops, saying what to install or how to build without the
+#     tests.
 # None of a parent's settings is changed, and no name is added beside
 # GoogleTest's own.
 foreach(pointer_table_demo_gtest_main IN ITEMS GTest::gtest_main gtest_main)
@@ -51,9 +54,16 @@ set(pointer_table_demo_gtest_release
   https://github.com/google/googletest/archive/refs/tags/release-1.12.1.tar.gz)
 set(pointer_table_demo_gtest_hash
   SHA256=81964fe578e9bd7c94dfdb09c8e4d6e6759e19967e397dbea48d1c10e45d0df2)
+include(FetchContent)
+if(NOT FETCHCONTENT_SOURCE_DIR_GOOGLETEST AND FETCHCONTENT_FULLY_DISCONNECTED
+    AND NOT EXISTS ${FETCHCONTENT_BASE_DIR}/googletest-src/CMakeLists.txt)
+  message(FATAL_ERROR "The tests need GoogleTest 1.12 or later, and "
+    "FETCHCONTENT_FULLY_DISCONNECTED forbids its download: install the package "
+    "libgtest-dev or googletest, or configure with -D BUILD_TESTING=OFF.")
+endif()
 # Downloaded here, once, in a single try: FetchContent's own download
 # retries for more than a minute before it says that there is no network.
-if(NOT FETCHCONTENT_SOURCE_DIR_GOOGLETEST)
+if(NOT FETCHCONTENT_SOURCE_DIR_GOOGLETEST AND NOT FETCHCONTENT_FULLY_DISCONNECTED)
   set(pointer_table_demo_gtest_archive
     ${CMAKE_CURRENT_BINARY_DIR}/googletest-release-1.12.1.tar.gz)
   if(EXISTS ${pointer_table_demo_gtest_archive})
@@ -69,8 +79,6 @@ if(NOT FETCHCONTENT_SOURCE_DIR_GOOGLETEST)
     if(NOT pointer_table_demo_gtest_download_status EQUAL 0)
       file(REMOVE ${pointer_table_demo_gtest_archive})
       list(GET pointer_table_demo_gtest_download 1 pointer_table_demo_gtest_download_error)
-      # So that the next configure of this tree takes BUILD_TESTING again.
-      unset(POINTER_TABLE_DEMO_BUILD_TESTS CACHE)
       message(FATAL_ERROR "The tests need GoogleTest 1.12 or later: none is "
         "installed (on Debian: the package libgtest-dev), its sources are not "
         "in ${pointer_table_demo_local_googletest} (the package googletest), and "
@@ -83,7 +91,6 @@ if(NOT FETCHCONTENT_SOURCE_DIR_GOOGLETEST)
   set(pointer_table_demo_gtest_release ${pointer_table_demo_gtest_archive})
 endif()
 
-include(FetchContent)
 FetchContent_Declare(googletest
   URL ${pointer_table_demo_gtest_release}
   URL_HASH ${pointer_table_demo_gtest_hash}
