@@ -25,10 +25,11 @@ static_assert(std::is_same_v<std::int32_t, int>,
 // Past the last slot there is only memory that belongs to something else,
 // so a call beyond the capacity stops the program rather than touch it. The
 // one line written before is all that the program says. On Windows, abort()
-// would say more: msvcrt.dll writes a message of its own, and the UCRT
-// reports a fault to Windows Error Reporting and ends with 0xC0000409. The
-// default action for SIGABRT, which abort() itself ends with, is the same
-// status 3 without either, in every Microsoft runtime.
+// would say more, as Microsoft documents it: msvcrt.dll writes "abnormal
+// program termination", the UCRT's debug runtime "abort() has been called",
+// and its release runtime reports the fault to Windows Error Reporting.
+// Raising SIGABRT, whose default action is exit status 3 in every Microsoft
+// runtime, says nothing.
 [[noreturn]] static void stop_program()
 {
 #ifdef _WIN32

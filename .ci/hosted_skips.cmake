@@ -7,7 +7,9 @@
 # the test (without the Ucrt. or ClangCl. of the builds that only the windows
 # workflow makes); the arm64 workflow's skips under qemu-user (no strace or
 # valgrind that can look inside the program: macOS has neither) for
-# test:macos. A workflow's skips are read from its test list
+# test:macos. The other way too: a test declared for test:windows that the
+# windows workflow ran under Wine, where a Windows build has Windows' facts,
+# must have skipped there. A workflow's skips are read from its test list
 # (ctest --show-only=json-v1): where its strict run passed, the tests that
 # the policy expects to skip are those that skipped. Every name declared
 # for a hosted system must also be a test of this project's.
@@ -16,8 +18,9 @@
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../tests/cmake/skip_policy.cmake)
 
-# read_tests(<all> <skipping> <json file>): the tests that the list names,
-# and those of them that are expected to skip and are not meant to fail.
+# read_tests(<all> <skipping> <json file> [<wine>]): the tests that the list
+# names, and those of them that are expected to skip and are not meant to
+# fail; and in <wine>, those whose command runs under Wine (wine.sh).
 function(read_tests all skipping file)
   file(READ "${file}" json)
   string(JSON count LENGTH "${json}" tests)
@@ -27,9 +30,14 @@ function(read_tests all skipping file)
   math(EXPR last "${count} - 1")
   set(names "")
   set(skips "")
+  set(under_wine "")
   foreach(i RANGE ${last})
     string(JSON name GET "${json}" tests ${i} name)
     list(APPEND names "${name}")
+    string(JSON command ERROR_VARIABLE no_command GET "${json}" tests ${i} command)
+    if(NOT no_command AND command MATCHES "/wine\\.sh[\";]")
+      list(APPEND under_wine "${name}")
+    endif()
     string(JSON properties ERROR_VARIABLE none GET "${json}" tests ${i} properties)
     set(kinds "")
     if(NOT none)
@@ -46,13 +54,17 @@ function(read_tests all skipping file)
   endforeach()
   set(${all} "${names}" PARENT_SCOPE)
   set(${skipping} "${skips}" PARENT_SCOPE)
+  if(ARGV3)
+    set(${ARGV3} "${under_wine}" PARENT_SCOPE)
+  endif()
 endfunction()
 
 read_tests(native_tests unused "${NATIVE}")
-read_tests(windows_tests windows_skips "${WINDOWS}")
+read_tests(windows_tests windows_skips "${WINDOWS}" windows_wine_tests)
 read_tests(emulated_tests emulated_skips "${EMULATED}")
 list(TRANSFORM windows_tests REPLACE "^(Ucrt|ClangCl)\\." "")
 list(TRANSFORM windows_skips REPLACE "^(Ucrt|ClangCl)\\." "")
+list(TRANSFORM windows_wine_tests REPLACE "^(Ucrt|ClangCl)\\." "")
 list(REMOVE_DUPLICATES windows_skips)
 set(all_tests ${native_tests} ${windows_tests})
 
@@ -80,6 +92,25 @@ foreach(system IN ITEMS windows macos)
       string(APPEND failures "\n${test} skips in ${where}, but is not declared for test:${system}")
     endif()
   endforeach()
+  # And the other way: a test declared for Windows that the windows
+  # workflow ran under Wine, where it has Windows' facts (a Windows build
+  # sees no /dev/full, SIGPIPE, strace or valgrind), must have skipped there
+  # too, or it would not skip on Windows either. A test run by the build
+  # host alone (mandoc's) has the host's facts, not Windows', and is not
+  # held to it.
+  if(system STREQUAL "windows")
+    foreach(test IN LISTS windows_wine_tests)
+      if(test IN_LIST seen)
+        continue()
+      endif()
+      foreach(pattern reason IN ZIP_LISTS patterns reasons)
+        if(test MATCHES "${pattern}")
+          string(APPEND failures "\n${test} is declared for test:windows (${reason}), but ran "
+            "in ${where}, with Windows' facts: it would not skip on Windows")
+        endif()
+      endforeach()
+    endforeach()
+  endif()
   pointer_table_demo_stale_skips(stale "${patterns}" "${reasons}" ${all_tests})
   foreach(skip IN LISTS stale)
     string(APPEND failures "\ntest:${system} declares ${skip}, which names no test")

@@ -1,7 +1,8 @@
 // The same two values in a table that knows their types: each slot is a
 // std::variant of the pointer types that it may hold, so a read as the
 // wrong type is refused (std::get_if gives null) instead of being
-// undefined behaviour.
+// undefined behaviour. What the slots hold still belongs to someone else:
+// the table knows their types, not whether they are alive.
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -26,13 +27,21 @@ int main()
 
 	const auto *s2 = std::get_if<const char *>(&typed_array.at(0));
 	const auto *b2 = std::get_if<const std::int32_t *>(&typed_array.at(1));
-	const auto *wrong =
-	    std::get_if<const std::int32_t *>(&typed_array.at(0));
-	if (s2 == nullptr || b2 == nullptr || wrong != nullptr) {
+	if (s2 == nullptr || b2 == nullptr) {
 		return 1;
 	}
 	std::printf("\n b2 arsebuli nishvneloba *b2=%d", **b2);
 	std::printf("\n s2 masivia s2[]=%s\n", *s2);
-	std::printf("position 0 read as an integer: refused\n");
+
+	// The read refused, and what the slot holds instead: std::get throws
+	// where the slot holds no text.
+	const std::size_t position = 0;
+	const slot &p = typed_array.at(position);
+	if (std::get_if<const std::int32_t *>(&p) != nullptr) {
+		return 1;
+	}
+	std::printf("position %zu, which holds \"%s\", read as an integer: "
+	            "refused\n",
+	    position, std::get<const char *>(p));
 	return 0;
 }

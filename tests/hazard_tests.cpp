@@ -10,8 +10,10 @@
 
 #include <algorithm>
 #include <csignal>
+#include <functional>
 #include <iterator>
 #include <ostream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,9 @@ namespace {
 
 // What a child that a sanitizer stops exits with.
 constexpr int sanitizer_status = 1;
+
+// A check of what a program wrote to standard output.
+using output_check = std::function<void(const std::string &out)>;
 
 struct hazard_case {
 	const char *name;
@@ -28,9 +33,7 @@ struct hazard_case {
 	// Each must appear in standard error; with none, standard error is
 	// empty.
 	std::vector<std::string> words;
-	// Whether standard output is one line with a number (whatever the
-	// bytes read give), or empty.
-	bool prints_a_number;
+	output_check out;
 };
 
 std::ostream &operator<<(std::ostream &os, const hazard_case &c)
@@ -62,45 +65,157 @@ program_result run_hazard(const char *program, const char *asan_options)
 	return run_program(l);
 }
 
-const std::string halt = "AddressSanitizer: ";
-const std::vector<hazard_case> cases = {
-    // No tool here sees the type-access rule broken: AddressSanitizer lets
-    // the read through, and the bytes of the text print as a number.
-    {"WrongTypeUnderAddressSanitizer", "wrong_type", "", 0, {}, true},
-    // UndefinedBehaviorSanitizer's alignment check alone sees that the
-    // text is not where an int32_t may be.
-    {"WrongTypeUnderTheAlignmentCheck", "wrong_type_alignment", "",
-        sanitizer_status,
-        {"runtime error: load of misaligned address",
-            "which requires 4 byte alignment"},
-        false},
-    {"AfterItsBlockEnds", "block_ends", "", sanitizer_status,
-        {halt + "stack-use-after-scope"}, false},
-    // After a return, only with the runtime's option: the frame that held
-    // the integer must be kept apart from the next call's.
-    {"AfterItsFunctionReturnsUnseenWithoutTheOption", "function_returns", "", 0,
-        {}, true},
-    {"AfterItsFunctionReturns", "function_returns",
-        "detect_stack_use_after_return=1", sanitizer_status,
-        {halt + "stack-use-after-return"}, false},
-    {"AfterDelete", "after_delete", "", sanitizer_status,
-        {halt + "heap-use-after-free"}, false},
-    {"OfASlotNeverFilled", "unfilled_slot", "", sanitizer_status,
-        {"runtime error: load of null pointer"}, false},
-    // The guard's line, then abort(): the line that the program wrote to
-    // its buffered standard output is lost.
-    {"EleventhAppend", "eleventh_append", "", 128 + SIGABRT,
-        {"append_pointer: table is full (10 addresses)\n"}, false},
-    // The text is in read-only memory: the system stops the write.
-    {"WriteThroughConstCast", "const_write", "", 128 + SIGSEGV, {}, false},
-};
-
 bool is_a_number_line(const std::string &out)
 {
 	const std::size_t digits = out.find_first_not_of("-0123456789");
 	return digits != 0 && digits != std::string::npos &&
 	    out.substr(digits) == "\n";
 }
+
+void prints_nothing(const std::string &out)
+{
+	EXPECT_EQ(out, "");
+}
+
+// One line with a number, whatever the bytes read give.
+void prints_a_number(const std::string &out)
+{
+	EXPECT_TRUE(is_a_number_line(out)) << "[" << out << "]";
+}
+
+output_check prints_exactly(const std::string &text)
+{
+	return [text](const std::string &out) { EXPECT_EQ(out, text); };
+}
+
+// A number, as another build of the same source prints it run alone: the
+// same (same = true) or another.
+output_check prints_as(const char *other, bool same)
+{
+	return [other, same](const std::string &out) {
+		prints_a_number(out);
+		const program_result r = run_hazard(other, "");
+		EXPECT_TRUE(is_a_number_line(r.out))
+		    << other << ": [" << r.out << "]";
+		if (same) {
+			EXPECT_EQ(out, r.out) << "unlike " << other;
+		} else {
+			EXPECT_NE(out, r.out) << "as " << other << " does";
+		}
+	};
+}
+
+// The program's own two lines, then the line of the refused read: the
+// slot that it names must be the one that holds the text.
+void prints_the_program_and_the_refused_read(const std::string &out)
+{
+	EXPECT_EQ(out,
+	    read_expected_output(expected_output_file) +
+	        "position 0, which holds \"some data!\", read as an integer: "
+	        "refused\n");
+}
+
+// The table's picture with each address written as ADDRESS: where the
+// addresses lie is the same from run to run, the addresses are not.
+void prints_the_table_in_its_regions(const std::string &out)
+{
+	const std::string seen =
+	    std::regex_replace(out, std::regex("0x[0-9a-f]+"), "ADDRESS");
+	EXPECT_EQ(seen, R"(after main's two appends, index 2:
+0  ADDRESS  the program's read-only data
+1  ADDRESS  the stack
+2  null
+3  null
+4  null
+5  null
+6  null
+7  null
+8  null
+9  null
+after a returned function's local and a deleted integer, index 4:
+0  ADDRESS  the program's read-only data
+1  ADDRESS  the stack
+2  ADDRESS  the stack
+3  ADDRESS  the heap
+4  null
+5  null
+6  null
+7  null
+8  null
+9  null
+)") << out;
+}
+
+const std::string halt = "AddressSanitizer: ";
+const std::vector<hazard_case> cases = {
+    // No tool here sees the type-access rule broken: AddressSanitizer lets
+    // the read through, and the bytes of the text print as a number.
+    {"WrongTypeUnderAddressSanitizer", "wrong_type", "", 0, {},
+        prints_a_number},
+    // UndefinedBehaviorSanitizer's alignment check alone sees that the
+    // text is not where an int32_t may be.
+    {"WrongTypeUnderTheAlignmentCheck", "wrong_type_alignment", "",
+        sanitizer_status,
+        {"runtime error: load of misaligned address",
+            "which requires 4 byte alignment"},
+        prints_nothing},
+    // The half written as an int16_t: as written, it changes the int32_t;
+    // neither sanitizer says a word. The optimiser, which may assume that
+    // an int16_t write leaves an int32_t as it was, prints another number,
+    // unless it is told to drop that assumption.
+    {"AliasingUnseenByTheSanitizers", "aliasing", "", 0, {}, prints_a_number},
+    {"AliasingChangesTheValueUnderTheOptimiser", "aliasing_optimised", "", 0,
+        {}, prints_as("aliasing", false)},
+    {"AliasingGivesTheValueAsWrittenWithoutTheRule",
+        "aliasing_without_the_rule", "", 0, {}, prints_as("aliasing", true)},
+    // The second base's virtual function called through the first's: the
+    // first's runs, and only UndefinedBehaviorSanitizer's vptr check sees it.
+    {"ThroughTheWrongBaseCallsTheOthersFunction", "wrong_base", "", 0, {},
+        prints_exactly("the name\n")},
+    {"ThroughTheWrongBaseUnderTheVptrCheck", "wrong_base_vptr", "",
+        sanitizer_status,
+        {"runtime error: member call on address",
+            "which does not point to an object of type 'labelled'"},
+        prints_nothing},
+    {"AfterItsBlockEnds", "block_ends", "", sanitizer_status,
+        {halt + "stack-use-after-scope"}, prints_nothing},
+    // After a return, only with the runtime's option: the frame that held
+    // the integer must be kept apart from the next call's.
+    {"AfterItsFunctionReturnsUnseenWithoutTheOption", "function_returns", "", 0,
+        {}, prints_a_number},
+    {"AfterItsFunctionReturns", "function_returns",
+        "detect_stack_use_after_return=1", sanitizer_status,
+        {halt + "stack-use-after-return"}, prints_nothing},
+    {"AfterDelete", "after_delete", "", sanitizer_status,
+        {halt + "heap-use-after-free"}, prints_nothing},
+    {"OfASlotNeverFilled", "unfilled_slot", "", sanitizer_status,
+        {"runtime error: load of null pointer"}, prints_nothing},
+    // The guard's line, then abort(): the line that the program wrote to
+    // its buffered standard output is lost.
+    {"EleventhAppend", "eleventh_append", "", 128 + SIGABRT,
+        {"append_pointer: table is full (10 addresses)\n"}, prints_nothing},
+    // The text is in read-only memory: the system stops the write.
+    {"WriteThroughConstCast", "const_write", "", 128 + SIGSEGV, {},
+        prints_nothing},
+    // A constant local is in writable memory: nothing stops the write, and
+    // the compiler, which knows the constant's value, still prints it.
+    {"WriteThroughConstCastToAConstantLocal", "const_local", "", 0, {},
+        prints_exactly("a = 10, read through the table: 99\n")},
+    // The typed table refuses the wrong type, but not a dangling address:
+    // its slot still holds the integer's address after its block ends.
+    {"TypedTableRefusesTheWrongType", "typed_table", "", 0, {},
+        prints_the_program_and_the_refused_read},
+    {"TypedTableAfterItsBlockEnds", "typed_block_ends", "", sanitizer_status,
+        {halt + "stack-use-after-scope"}, prints_nothing},
+    {"TypedTableAfterItsBlockEndsUnchecked", "typed_block_ends_unchecked", "",
+        0, {}, prints_a_number},
+    // The table as the process holds it: the text in the program's
+    // read-only data, a on the stack, the slots never filled null; and
+    // after a hazard, a dead frame's and a freed integer's addresses,
+    // which still lie in the stack and the heap.
+    {"TheTableSeenLive", "live_table", "", 0, {},
+        prints_the_table_in_its_regions},
+};
 
 class Hazard : public testing::TestWithParam<hazard_case> {};
 
@@ -111,11 +226,7 @@ TEST_P(Hazard, EndsAsItsToolReports)
 	const program_result r = run_hazard(c.program, c.asan_options);
 
 	EXPECT_EQ(r.exit_code, c.exit_code) << r.err;
-	if (c.prints_a_number) {
-		EXPECT_TRUE(is_a_number_line(r.out)) << "[" << r.out << "]";
-	} else {
-		EXPECT_EQ(r.out, "");
-	}
+	c.out(r.out);
 	if (c.words.empty()) {
 		EXPECT_EQ(r.err, "");
 	}
@@ -143,24 +254,10 @@ TEST(Hazard, EveryProgramHasACase)
 {
 	for (const hazard_program &h : hazard_programs) {
 		const std::string name = h.name;
-		EXPECT_TRUE(name == "typed_table" ||
-		    std::any_of(cases.begin(), cases.end(),
-		        [&](const hazard_case &c) {
-			        return name == c.program;
-		        }))
+		EXPECT_TRUE(std::any_of(cases.begin(), cases.end(),
+		    [&](const hazard_case &c) { return name == c.program; }))
 		    << name << " is built but never run";
 	}
-}
-
-TEST(TypedTable, PrintsTheSameLinesAndRefusesTheWrongType)
-{
-	const program_result r = run_hazard("typed_table", "");
-
-	EXPECT_EQ(r.out,
-	    read_expected_output(expected_output_file) +
-	        "position 0 read as an integer: refused\n");
-	EXPECT_EQ(r.err, "");
-	EXPECT_EQ(r.exit_code, 0);
 }
 
 } // namespace

@@ -31,7 +31,8 @@
 #
 # Every command runs under bash in a directory of its own, with the
 # sources' main.cpp and hazards/ beside it and build/hazards/ the build
-# tree, and an environment of PATH alone (LC_ALL=C). What varies from run
+# tree, and an environment of PATH alone (LC_ALL=C), and "work", the
+# exercises' directory of their own (work=$(mktemp -d)), empty. What varies from run
 # to run is set aside before comparing: addresses (0x...), the process ids
 # in a sanitizer's "==N==", the directories that paths begin with, and the
 # way that bash reports a command that a signal killed ("bash: line N: PID
@@ -101,7 +102,7 @@ function(fresh_directory variable)
   math(EXPR n "${directories} + 1")
   set(directories ${n} PARENT_SCOPE)
   set(dir ${scratch}/${n})
-  file(MAKE_DIRECTORY ${dir}/build)
+  file(MAKE_DIRECTORY ${dir}/build ${dir}/work)
   file(CREATE_LINK ${SOURCE_DIR}/main.cpp ${dir}/main.cpp SYMBOLIC)
   file(CREATE_LINK ${SOURCE_DIR}/hazards ${dir}/hazards SYMBOLIC)
   file(CREATE_LINK ${BUILD_DIR} ${dir}/build/hazards SYMBOLIC)
@@ -128,7 +129,7 @@ endfunction()
 function(run command dir prefix)
   decode("${command}" command)
   execute_process(
-    COMMAND env -i "PATH=$ENV{PATH}" LC_ALL=C "HOME=${dir}"
+    COMMAND env -i "PATH=$ENV{PATH}" LC_ALL=C "HOME=${dir}" "work=${dir}/work"
       ${BASH} --noprofile --norc -c "exec 2>&1\n${command}\nexit $?"
     WORKING_DIRECTORY ${dir} TIMEOUT 120
     OUTPUT_VARIABLE out RESULT_VARIABLE status)

@@ -14,17 +14,31 @@
 # The script tests' names are known when the build is configured; those of
 # the GoogleTest programs only when CTest runs, in the TEST_LIST variables
 # that gtest_discover_tests fills. They are registered in the directory
-# properties pointer_table_demo_policed_tests and pointer_table_demo_test_lists.
+# properties pointer_table_demo_policed_tests and pointer_table_demo_test_lists,
+# each list's labels and the fixtures that its tests need in
+# pointer_table_demo_labels_<list> and pointer_table_demo_fixtures_<list>.
+#
+# Under STRICT, too, a run leaves out no test of what it selects: each test
+# of the build but the fixtures' own (Wine's start and stop) records in a
+# directory of the run's own that it ran (a script through run_record.cmake,
+# a GoogleTest program in its XML report), and
+# SkipPolicy.RunLeavesOutNoTestOfItsLabels, which every test needs as a
+# fixture's cleanup, so that CTest adds it to any run, fails where a test
+# that carries every label shared by the tests that ran did not run
+# (run_check.cmake). A whole suite, or the whole of a label (googletest,
+# hazards), passes; a run narrowed within one fails.
 
 set(pointer_table_demo_skip_marker "\\[  SKIPPED \\]|(^|\n)Skipped: ")
 
 # pointer_table_demo_skip_policy(STRICT <bool> WORKFLOW <name> SKIPS <file>
-#     [FACTS <fact>...])
+#     [DRIVE <drive>] [FACTS <fact>...])
 # Applies the policy to every test registered in this directory; call it
 # after all of them. FACTS are what is true of this build, such as
-# "emulated": a line of SKIPS for [<fact>] applies wherever it is.
+# "emulated": a line of SKIPS for [<fact>] applies wherever it is. DRIVE is
+# the drive under which the test programs see the build host's files (Z:
+# under Wine), for the path of the report in which each records its run.
 function(pointer_table_demo_skip_policy)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "" "STRICT;WORKFLOW;SKIPS" "FACTS")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "STRICT;WORKFLOW;SKIPS;DRIVE" "FACTS")
   set(platform linux)
   if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     set(platform windows)
@@ -39,14 +53,50 @@ function(pointer_table_demo_skip_policy)
       ${arg_FACTS})
   endif()
   get_property(scripts DIRECTORY PROPERTY pointer_table_demo_policed_tests)
-  pointer_table_demo_police("${arg_STRICT}" "${patterns}" ${scripts})
+  pointer_table_demo_police("${arg_STRICT}" "${patterns}" "" "" ${scripts})
   get_property(lists DIRECTORY PROPERTY pointer_table_demo_test_lists)
+  # Every test defined here, as "<name>|<labels>" (labels separated by
+  # commas), but the fixtures' setups and cleanups; each needs the run's
+  # fixture, whose cleanup judges the run. And each list's labels and
+  # fixtures, for the tests that it names when CTest runs.
+  set(defined "")
+  set(list_facts "")
+  foreach(list IN LISTS lists)
+    get_property(labels DIRECTORY PROPERTY pointer_table_demo_labels_${list})
+    get_property(fixtures DIRECTORY PROPERTY pointer_table_demo_fixtures_${list})
+    list(JOIN labels "," labels)
+    list(JOIN fixtures "," fixtures)
+    list(APPEND list_facts "${list}|${labels}|${fixtures}")
+  endforeach()
+  if(arg_STRICT)
+    get_property(tests DIRECTORY PROPERTY TESTS)
+    foreach(test IN LISTS tests)
+      get_test_property(${test} FIXTURES_SETUP setup)
+      get_test_property(${test} FIXTURES_CLEANUP cleanup)
+      if(setup OR cleanup)
+        continue()
+      endif()
+      get_test_property(${test} LABELS labels)
+      get_test_property(${test} FIXTURES_REQUIRED fixtures)
+      if(NOT labels)
+        set(labels "")
+      endif()
+      if(NOT fixtures)
+        set(fixtures "")
+      endif()
+      list(APPEND fixtures pointer_table_demo_run)
+      set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED "${fixtures}")
+      list(JOIN labels "," labels)
+      list(APPEND defined "${test}|${labels}")
+    endforeach()
+  endif()
   set(include_file ${CMAKE_CURRENT_BINARY_DIR}/pointer_table_demo_skip_policy.cmake)
   file(WRITE ${include_file}
     "include(\"${CMAKE_CURRENT_FUNCTION_LIST_FILE}\")\n"
     "pointer_table_demo_police_listed(\"${arg_STRICT}\" \"${arg_WORKFLOW}\"\n"
     "  [==[${patterns}]==] [==[${reasons}]==] \"${CMAKE_COMMAND}\"\n"
-    "  [==[${scripts}]==] ${lists})\n")
+    "  [==[${scripts}]==] [==[${defined}]==] [==[${list_facts}]==] \"${arg_DRIVE}\"\n"
+    "  ${lists})\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
@@ -92,14 +142,22 @@ function(pointer_table_demo_listed_skips patterns reasons skips workflow platfor
   set(${reasons} "${found_reasons}" PARENT_SCOPE)
 endfunction()
 
-# pointer_table_demo_police(<strict> <patterns> <test>...): sets each test's
-# properties, as the policy says, where the test is defined.
-function(pointer_table_demo_police strict patterns)
+# pointer_table_demo_police(<strict> <patterns> <records> <fixtures> <test>...):
+# sets each test's properties, as the policy says, where the test is
+# defined. Where <records> is a directory, each test is a GoogleTest test
+# that records its run there in its XML report, and needs <fixtures>.
+function(pointer_table_demo_police strict patterns records fixtures)
   foreach(test IN LISTS ARGN)
     if(NOT strict)
       set_tests_properties(${test} PROPERTIES
         SKIP_REGULAR_EXPRESSION "${pointer_table_demo_skip_marker}")
       continue()
+    endif()
+    set(environment "")
+    if(records)
+      string(MD5 record "${test}")
+      list(APPEND environment "GTEST_OUTPUT=set:xml:${records}/${record}")
+      set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED "${fixtures}")
     endif()
     set(listed OFF)
     foreach(pattern IN LISTS patterns)
@@ -112,8 +170,10 @@ function(pointer_table_demo_police strict patterns)
         SKIP_REGULAR_EXPRESSION "${pointer_table_demo_skip_marker}"
         PASS_REGULAR_EXPRESSION "${pointer_table_demo_skip_marker}")
     else()
-      set_tests_properties(${test} PROPERTIES
-        ENVIRONMENT_MODIFICATION POINTER_TABLE_DEMO_SKIP_FORBIDDEN=set:1)
+      list(APPEND environment POINTER_TABLE_DEMO_SKIP_FORBIDDEN=set:1)
+    endif()
+    if(environment)
+      set_tests_properties(${test} PROPERTIES ENVIRONMENT_MODIFICATION "${environment}")
     endif()
   endforeach()
 endfunction()
@@ -140,24 +200,75 @@ endfunction()
 
 # Run by CTest once the GoogleTest programs have listed their tests (in the
 # variables named by <list>...): polices them, and under STRICT adds the test
-# that fails on a listed name matching none of them or of <scripts>.
-function(pointer_table_demo_police_listed strict workflow patterns reasons cmake scripts)
-  set(tests "")
+# that fails on a listed name matching none of them or of <scripts>, and
+# the one that judges the run against <defined> and the lists' tests
+# (<list facts>: "<list>|<labels>|<fixtures>"), in a directory of this run's
+# own that every test of the run finds in POINTER_TABLE_DEMO_RUN_RECORDS.
+function(pointer_table_demo_police_listed strict workflow patterns reasons cmake scripts defined
+    list_facts drive)
+  # Each list's labels, beside the googletest that every one carries.
   foreach(list IN LISTS ARGN)
-    list(APPEND tests ${${list}})
+    foreach(facts IN LISTS list_facts)
+      if(facts MATCHES "^${list}\\|([^|]*)\\|" AND ${list})
+        string(REPLACE "," ";" labels "${CMAKE_MATCH_1}")
+        set_tests_properties(${${list}} PROPERTIES LABELS "${labels}")
+      endif()
+    endforeach()
   endforeach()
-  pointer_table_demo_police("${strict}" "${patterns}" ${tests})
   if(NOT strict)
+    foreach(list IN LISTS ARGN)
+      pointer_table_demo_police("${strict}" "${patterns}" "" "" ${${list}})
+    endforeach()
     return()
   endif()
+  # The run's own directory: two runs in one tree at once have one each.
+  string(TIMESTAMP now "%Y%m%dT%H%M%S%f" UTC)
+  string(RANDOM LENGTH 8 salt)
+  set(records "${CMAKE_CURRENT_LIST_DIR}/runs/${now}-${salt}")
+  file(MAKE_DIRECTORY "${records}")
+  set(ENV{POINTER_TABLE_DEMO_RUN_RECORDS} "${records}")
+  set(table "")
+  foreach(entry IN LISTS defined)
+    string(REGEX MATCH "^([^|]*)\\|(.*)$" entry "${entry}")
+    string(MD5 record "${CMAKE_MATCH_1}")
+    string(APPEND table "${record}|${CMAKE_MATCH_2}|${CMAKE_MATCH_1}\n")
+  endforeach()
+  set(tests "")
+  foreach(list IN LISTS ARGN)
+    set(labels "")
+    set(fixtures "")
+    foreach(facts IN LISTS list_facts)
+      if(facts MATCHES "^${list}\\|([^|]*)\\|(.*)$")
+        set(labels "${CMAKE_MATCH_1}")
+        string(REPLACE "," ";" fixtures "${CMAKE_MATCH_2}")
+      endif()
+    endforeach()
+    list(APPEND fixtures pointer_table_demo_run)
+    pointer_table_demo_police("${strict}" "${patterns}" "${drive}${records}" "${fixtures}"
+      ${${list}})
+    foreach(test IN LISTS ${list})
+      string(MD5 record "${test}")
+      string(APPEND table "${record}|${labels}|${test}\n")
+    endforeach()
+    list(APPEND tests ${${list}})
+  endforeach()
   list(APPEND tests ${scripts})
+  set(record_run "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/run_record.cmake")
   pointer_table_demo_stale_skips(stale "${patterns}" "${reasons}" ${tests})
-  if(stale STREQUAL "")
-    add_test(SkipPolicy.ListsOnlyTestsThatExist "${cmake}" -E true)
-  else()
+  set(failure "")
+  if(NOT stale STREQUAL "")
     list(JOIN stale "; " stale)
-    add_test(SkipPolicy.ListsOnlyTestsThatExist "${cmake}" -E echo
-      "the ${workflow} workflow expects skips of tests that do not exist: ${stale}")
-    set_tests_properties(SkipPolicy.ListsOnlyTestsThatExist PROPERTIES WILL_FAIL ON)
+    set(failure "the ${workflow} workflow expects skips of tests that do not exist: ${stale}")
   endif()
+  set(name SkipPolicy.ListsOnlyTestsThatExist)
+  add_test(${name} "${cmake}" -D "POINTER_TABLE_DEMO_TEST=${name}" -D "FAIL=${failure}"
+    -P "${record_run}")
+  set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED pointer_table_demo_run)
+  string(MD5 record "${name}")
+  string(APPEND table "${record}||${name}\n")
+  file(WRITE "${records}/tests.txt" "${table}")
+  set(name SkipPolicy.RunLeavesOutNoTestOfItsLabels)
+  add_test(${name} "${cmake}" -D "RECORDS=${records}"
+    -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/run_check.cmake")
+  set_tests_properties(${name} PROPERTIES FIXTURES_CLEANUP pointer_table_demo_run)
 endfunction()
