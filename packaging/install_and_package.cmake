@@ -1,6 +1,7 @@
 # Install rules and packages: the program in bin/, its manual page where the
-# system keeps them, the README and the licence in the documentation
-# directory; a .deb and a .tar.gz on Linux, a .zip for Windows.
+# system keeps them, the README, the licence, docs/ and the sources that
+# they link to in the documentation directory; a .deb and a .tar.gz on
+# Linux, a .zip for Windows.
 if(CMAKE_SKIP_INSTALL_RULES)
   return()
 endif()
@@ -35,12 +36,10 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 install(TARGETS pointer_table_demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES README.md LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR}
-  PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-# The README links to these.
-file(GLOB documents ${PROJECT_SOURCE_DIR}/docs/*.md)
-install(FILES ${documents} DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs
-  PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+# The README, the licence and docs/, and as examples the sources that they
+# link to.
+include(${PROJECT_SOURCE_DIR}/packaging/shipped_documents.cmake)
+pointer_table_demo_ship_documents(${CMAKE_INSTALL_DOCDIR})
 
 if(NOT WIN32)
   # Manual pages are kept compressed where gzip is at hand; -n leaves out

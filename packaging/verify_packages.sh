@@ -6,7 +6,9 @@
 # .exe under Wine with CR LF newlines); each package holds exactly the files
 # that packaging/contents.txt lists for it; each .deb passes lintian, is for
 # its processor, depends on libc6 alone, and carries the changelog of its
-# own version. And that each package was made as
+# own version; in each installation and package, every relative link of the
+# README and docs/ leads to a file that it holds. And that each package was
+# made as
 # packaging/reproducible_packages.cmake makes it: every entry of each .deb
 # (data and control), .tar.gz and .zip is owned by root (0/0, named
 # root/root; the .zip records no owner, nor any extra field that would
@@ -105,6 +107,17 @@ check_output() {
 	fi
 }
 
+# check_links WHAT DOCDIR: every relative link of the documents in DOCDIR
+# (README.md and docs/*.md) leads to a file there, as the source tree's do.
+check_links() {
+	if cmake -D "SOURCE_DIR=$2" -P "$here/../tests/checks/relative_links.cmake" \
+		>"$scratch/links" 2>&1; then
+		echo "ok: the links of the documents in $1 lead to files that it holds"
+	else
+		fail "the documents in $1 link to what it does not hold: $(cat "$scratch/links")"
+	fi
+}
+
 only() { # only DIR PATTERN: the one file in DIR that PATTERN matches
 	local files=("$1"/$2)
 	[[ ${#files[@]} -eq 1 && -f ${files[0]} ]] || {
@@ -123,6 +136,7 @@ for strip in "" --strip; do
 	done
 	check_output "the program installed with cmake --install $strip" \
 		"$expected_output" "$prefix/bin/pointer_table_demo"
+	check_links "the installation (cmake --install $strip)" "$prefix/share/doc/pointer-table-demo"
 done
 
 # check_contents WHAT KIND LISTING: LISTING (a file, one path a line, the
@@ -289,6 +303,7 @@ check_linux_packages() {
 		"$@" "$scratch/deb/usr/bin/pointer_table_demo"
 	dpkg-deb --fsys-tarfile "$deb" | tar -t | sed -n 's|^\./\(.*[^/]\)$|\1|p' >"$scratch/listing"
 	check_contents "$(basename "$deb")" deb "$scratch/listing"
+	check_links "$(basename "$deb")" "$scratch/deb/usr/share/doc/pointer-table-demo"
 	dpkg-deb --fsys-tarfile "$deb" >"$scratch/data.tar"
 	dpkg-deb --ctrl-tarfile "$deb" >"$scratch/control.tar"
 	check_tar_entries "the files of $(basename "$deb")" "$scratch/data.tar"
@@ -335,6 +350,7 @@ check_linux_packages() {
 		"$@" "$scratch/tgz"/*/bin/pointer_table_demo
 	tar -tzf "$tgz" | sed -n 's|^[^/]*/\(.*[^/]\)$|\1|p' >"$scratch/listing"
 	check_contents "$(basename "$tgz")" tar.gz "$scratch/listing"
+	check_links "$(basename "$tgz")" "$(echo "$scratch/tgz"/*/share/doc/pointer-table-demo)"
 	check_tar_entries "$(basename "$tgz")" "$tgz"
 }
 
@@ -350,6 +366,7 @@ if [[ -n $windows ]]; then
 	cmake -E chdir "$scratch/zip" cmake -E tar xf "$zip"
 	unzip -Z1 "$zip" | sed -n 's|^[^/]*/\(.*[^/]\)$|\1|p' >"$scratch/listing"
 	check_contents "$(basename "$zip")" zip "$scratch/listing"
+	check_links "$(basename "$zip")" "$(echo "$scratch/zip"/*/share/doc/pointer-table-demo)"
 	check_zip_entries "$(basename "$zip")" "$zip"
 	# The programs beside the package (the UCRT build too) and the one in it.
 	for exe in "$windows"/*.exe "$scratch/zip"/*/bin/*.exe; do

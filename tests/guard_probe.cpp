@@ -4,7 +4,9 @@
 // table holds; with "read" it reads the first position past the table;
 // with "fill", it appends as "append" does, writing to standard output
 // before each append how many went before it, so that the last number
-// written is how many addresses the table took.
+// written is how many addresses the table took; with "table", it runs the
+// demonstration and then writes to standard error what it left in the
+// table: "index = N", and for each position "N address" or "N null".
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +20,15 @@ int main(int argc, char **argv)
 {
 	// NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic)
 	const char *mode = argc == 2 ? argv[1] : "";
+	if (std::strcmp(mode, "table") == 0) {
+		const int status = run_demonstration();
+		std::fprintf(stderr, "index = %d\n", pointer_table::index);
+		for (std::int32_t i = 0; i < pointer_table::capacity; ++i) {
+			std::fprintf(stderr, "%d %s\n", i,
+			    get_pointer(i) == nullptr ? "null" : "address");
+		}
+		return status;
+	}
 	if (std::strcmp(mode, "read") == 0) {
 		get_pointer(pointer_table::capacity);
 	}

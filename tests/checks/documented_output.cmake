@@ -33,7 +33,12 @@
 # And, in their code blocks, the README must show the output exactly, and
 # each line that begins as a line of the program's own messages begins
 # ("append_pointer: ", "get_pointer: ", "pointer_table_demo: ") must be the
-# line that the program writes; the manual page's first no-fill block is
+# line that the program writes; the README's diagram of the table, the code
+# block that shows pointer_array, shows the table as the demonstration
+# leaves it: its "index = N", each row "| N | address" or "| N | null" of a
+# position, and the positions "N to M" that it calls never filled, all as
+# the probe reports them after a run (PROBE table); the manual page's first
+# no-fill block is
 # the output after its empty first line, and its lost-output line the
 # program's, up to its reason.
 cmake_policy(VERSION 3.25)
@@ -102,6 +107,17 @@ list(GET counts -1 slots)
 math(EXPR last "${slots} - 1")
 math(EXPR past "${slots} + 1")
 first_line("${fill_err}" append_line)
+# The table as the demonstration leaves it: its index, and each position
+# filled or null.
+run(table ${EMULATOR} ${PROBE} table)
+string(REGEX MATCH "index = ([0-9]+)" left "${table_err}")
+set(left_index "${CMAKE_MATCH_1}")
+string(REGEX MATCHALL "\n[0-9]+ (address|null)" left_slots "\n${table_err}")
+string(REPLACE "\n" "" left_slots "${left_slots}")
+if(left_index STREQUAL "" OR NOT left_slots)
+  message(FATAL_ERROR "${PROBE} table reported no table: [${table_out}] [${table_err}]")
+endif()
+
 # On POSIX the guard ends the program by a signal, which a shell reports
 # as a status of its own (128 and the signal's number): the probe runs
 # under one.
@@ -274,6 +290,43 @@ function(shown_lines document)
   set(judged "${judged}" PARENT_SCOPE)
 endfunction()
 
+# diagram(<block>): the diagram of the table, held to what the
+# demonstration leaves in it.
+set(diagrams 0)
+function(diagram block)
+  math(EXPR diagrams "${diagrams} + 1")
+  set(diagrams ${diagrams} PARENT_SCOPE)
+  string(REGEX REPLACE "[][;]" " " block "${block}")
+  string(REGEX MATCHALL "index = [0-9]+" shown "${block}")
+  if(NOT shown STREQUAL "index = ${left_index}")
+    string(APPEND wrong "\n  ${README}'s diagram shows [${shown}]; the demonstration "
+      "leaves index = ${left_index}")
+  endif()
+  string(REGEX MATCHALL "\n *\\| *[0-9]+ *\\| *(address|null)" rows "${block}")
+  foreach(row IN LISTS rows)
+    string(REGEX REPLACE "[\n |]+" " " row "${row}")
+    string(STRIP "${row}" row)
+    if(NOT row IN_LIST left_slots)
+      string(APPEND wrong "\n  ${README}'s diagram shows position \"${row}\"; the "
+        "demonstration leaves ${left_slots}")
+    endif()
+  endforeach()
+  if(NOT rows)
+    string(APPEND wrong "\n  ${README}'s diagram shows no position")
+  endif()
+  list(LENGTH left_slots slots_left)
+  math(EXPR last_left "${slots_left} - 1")
+  string(REGEX MATCHALL "slots [0-9]+ to [0-9]+" ranges "${block}")
+  foreach(range IN LISTS ranges)
+    if(NOT range STREQUAL "slots ${left_index} to ${last_left}")
+      string(APPEND wrong "\n  ${README}'s diagram shows \"${range}\" never filled; the "
+        "demonstration leaves slots ${left_index} to ${last_left} so")
+    endif()
+  endforeach()
+  set(wrong "${wrong}" PARENT_SCOPE)
+  set(judged "${judged}\n  ${README}: the diagram's ${shown}, positions and ranges" PARENT_SCOPE)
+endfunction()
+
 # The README: its fenced code blocks, then its prose without them and
 # without code spans.
 file(READ ${README} readme)
@@ -288,11 +341,18 @@ foreach(block IN LISTS blocks)
   if(block STREQUAL output_lf)
     set(shows_output ON)
   endif()
+  if(block MATCHES "pointer_array")
+    diagram("${block}")
+  endif()
   if(NOT WINDOWS)
     string(REGEX MATCHALL "[^\n]+" block_lines "${block}")
     shown_lines(${README} ${block_lines})
   endif()
 endforeach()
+if(NOT diagrams EQUAL 1)
+  string(APPEND wrong "\n  ${README} shows ${diagrams} diagrams of the table (code blocks that "
+    "show pointer_array), not one")
+endif()
 if(NOT shows_output)
   string(APPEND wrong "\n  ${README} shows nowhere in a code block what the program writes:\n"
     "[${output_lf}]")
