@@ -18,6 +18,15 @@ function(check_rejects what rejection)
   endif()
   list(REMOVE_AT ARGN 0)
   execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE out ERROR_VARIABLE out RESULT_VARIABLE status)
+  check_rejected("${what}" "${rejection}" "${status}" "${out}")
+  set(check_wrongly "${check_wrongly}" PARENT_SCOPE)
+endfunction()
+
+# check_rejected(<what> <rejection> <status> <output>): the same verdict on
+# a run of the check that has ended with <status>, having written <output>
+# (for a command that a list cannot hold, such as one with an argument that
+# holds a ;).
+function(check_rejected what rejection status out)
   string(REGEX REPLACE "[ \t\r\n]+" " " words "${out}")
   string(FIND "${words}" "${rejection}" at)
   if(status EQUAL 0)
