@@ -76,7 +76,7 @@ one_architecture_refuses() {
 		# In a shell of its own, as a step runs, where -e holds (it would
 		# not on the left of ||).
 		(
-			cd "$dir/tree"
+			cd "$dir/tree" || exit 1
 			cmake() { architecture_stand_in "$fault"; }
 			one_architecture stand-in
 		) >"$dir/log" 2>&1 &
