@@ -18,8 +18,15 @@
 # PE time stamp of 0, or the package time).
 #
 # usage: [PACKAGE_TIME=SECONDS] packaging/verify_packages.sh LINUX_BUILD_DIR [WINDOWS_BUILD_DIR [ARM64_BUILD_DIR]]
+#        [PACKAGE_TIME=SECONDS] packaging/verify_packages.sh --debian DIR
 # The build directories are those of the package, windows-package and
-# arm64-package workflows, after they have run. The package time is
+# arm64-package workflows, after they have run. With --debian, DIR holds
+# the .deb that dpkg-buildpackage made of this build's host architecture,
+# which alone is checked, as the .deb of the package workflow is but for
+# what its build runs (cmake --install): its files, their owners, modes
+# and dates, its fields, its changelog, its program and lintian. Its
+# package time is the changelog's date, which dpkg-buildpackage gives as
+# SOURCE_DATE_EPOCH. The package time is
 # PACKAGE_TIME where it is given, otherwise the time the build takes
 # (packaging/package_time.cmake): SOURCE_DATE_EPOCH where it is set, else
 # the date of these sources, the one git archive wrote into
@@ -30,7 +37,12 @@
 # written down in the scratch directory, and the EXIT trap reads the status
 # from that record, not from a variable.
 set -euo pipefail
-linux=$(cd "$1" && pwd) windows=${2:+$(cd "$2" && pwd)} arm64=${3:+$(cd "$3" && pwd)}
+debian="" linux="" windows="" arm64=""
+if [[ $1 == --debian ]]; then
+	debian=$(cd "$2" && pwd)
+else
+	linux=$(cd "$1" && pwd) windows=${2:+$(cd "$2" && pwd)} arm64=${3:+$(cd "$3" && pwd)}
+fi
 here=$(cd "$(dirname "$0")" && pwd)
 scratch=$(mktemp -d)
 failed=$scratch/failed
@@ -128,6 +140,7 @@ only() { # only DIR PATTERN: the one file in DIR that PATTERN matches
 }
 
 for strip in "" --strip; do
+	[[ -n $linux ]] || break
 	prefix="$scratch/prefix$strip"
 	cmake --install "$linux" --prefix "$prefix" $strip >/dev/null
 	for f in bin/pointer_table_demo share/man/man1/pointer_table_demo.1.gz \
@@ -213,10 +226,14 @@ check_tar_entries() {
 }
 
 # check_installed_size DEB DATA_TAR: DEB's Installed-Size is what
-# dpkg-gencontrol counts for the files in DATA_TAR: a KiB for each started
-# KiB of each file, one for each directory or other entry, none for a hard
-# link, whose file is counted already; the top directory (./), which stands
-# for the package's root, and DEBIAN/ are not counted.
+# packaging/reproducible_packages.cmake counts for the files in DATA_TAR,
+# as dpkg-gencontrol does: a KiB for each started KiB of each file, one for
+# each directory or other entry, none for a hard link, whose file is
+# counted already; but the top directory (./), which stands for the
+# package's root, and DEBIAN/ are not counted, which dpkg-gencontrol counts,
+# one each, in a .deb that dpkg-buildpackage made ($root_kib).
+root_kib=0
+[[ -z $debian ]] || root_kib=2
 check_installed_size() {
 	local deb=$1 declared counted
 	declared=$(dpkg-deb -f "$deb" Installed-Size)
@@ -225,7 +242,7 @@ check_installed_size() {
 		/^-/ { kib += int(($3 + 1023) / 1024); next }
 		/^h/ { next }
 		{ kib += 1 }
-		END { print kib + 0 }')
+		END { print kib + '"$root_kib"' }')
 	if [[ $declared == "$counted" ]]; then
 		echo "ok: $(basename "$deb") declares Installed-Size: $declared, as its files count"
 	else
@@ -291,12 +308,12 @@ check_pe_time() {
 # accepted: [tag]="why". None is, now.
 declare -A lintian_accepted=()
 
-# check_linux_packages DIR ARCH [RUNNER...]: the .deb and the .tar.gz in
-# DIR, for Debian's architecture ARCH; RUNNER starts a program built for it.
-check_linux_packages() {
+# check_deb DIR ARCH [RUNNER...]: the .deb in DIR, for Debian's
+# architecture ARCH; RUNNER starts a program built for it.
+check_deb() {
 	local dir=$1 arch=$2
 	shift 2
-	local deb tgz depends version changelog
+	local deb depends version changelog
 	deb=$(only "$dir" "pointer-table-demo_*_$arch.deb")
 	rm -rf "$scratch/deb" && dpkg-deb -x "$deb" "$scratch/deb"
 	check_output "the program from $(basename "$deb")" "$expected_output" \
@@ -342,7 +359,15 @@ check_linux_packages() {
 	else
 		fail "lintian: $(cat "$scratch/lintian")"
 	fi
+}
 
+# check_linux_packages DIR ARCH [RUNNER...]: the .deb and the .tar.gz in
+# DIR, for Debian's architecture ARCH; RUNNER starts a program built for it.
+check_linux_packages() {
+	local dir=$1 arch=$2
+	shift 2
+	local tgz
+	check_deb "$dir" "$arch" "$@"
 	tgz=$(only "$dir" 'pointer_table_demo-*.tar.gz')
 	rm -rf "$scratch/tgz" && mkdir "$scratch/tgz"
 	tar -xzf "$tgz" -C "$scratch/tgz"
@@ -354,6 +379,10 @@ check_linux_packages() {
 	check_tar_entries "$(basename "$tgz")" "$tgz"
 }
 
+if [[ -n $debian ]]; then
+	check_deb "$debian" "$(dpkg --print-architecture)"
+	exit
+fi
 check_linux_packages "$linux" amd64
 if [[ -n $arm64 ]]; then
 	check_linux_packages "$arm64" arm64 \

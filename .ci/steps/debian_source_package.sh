@@ -1,10 +1,16 @@
+# shellcheck shell=bash
 # A packager's build, the Debian way: the release archive (git archive, as
 # docs/packaging.md makes it) with packaging/debian as its debian/, built by
 # dpkg-buildpackage with debhelper's CMake build system, whose dh_auto_test
 # must have run every test that CTest lists; lintian, pedantic and with its
-# informational tags, must find nothing.
+# informational tags, must find nothing. The .deb is then held to what the
+# packages must hold, as the package workflow's is (verify_packages.sh
+# --debian: its files, their modes, owners and dates, its fields, changelog
+# and program); and a copy of it with its README compressed, as dh_compress
+# leaves it without -X.md (which breaks the README's links), must be
+# refused for it.
 debian_source_package() {
-	local version tree log tests count tags
+	local version tree log tests count tags deb
 	debian=$(mktemp -d)
 	trap 'rm -rf "$debian"' EXIT
 	version=$(dpkg-parsechangelog -l packaging/debian/changelog -S Version)
@@ -28,5 +34,25 @@ debian_source_package() {
 		echo "FAILED: lintian --pedantic -I has tags for the Debian-built packages" >&2
 		exit 1
 	fi
-	echo "dpkg-buildpackage made $(cd "$debian" && echo *.deb), after $tests tests; lintian found nothing"
+	# Its entries carry the changelog's date, as dpkg-buildpackage gives it
+	# in SOURCE_DATE_EPOCH.
+	PACKAGE_TIME=$(dpkg-parsechangelog -l "$tree/debian/changelog" -S Timestamp) \
+		packaging/verify_packages.sh --debian "$debian"
+	mkdir "$debian/compressed"
+	deb=$(ls "$debian"/pointer-table-demo_*.deb)
+	cp -p "$deb" "$debian/compressed/"
+	deb=$debian/compressed/$(basename "$deb")
+	dpkg-deb -R "$deb" "$debian/compressed/unpacked"
+	gzip -9n "$debian/compressed/unpacked/usr/share/doc/pointer-table-demo/README.md"
+	dpkg-deb --root-owner-group -b "$debian/compressed/unpacked" "$deb" >/dev/null
+	rm -rf "$debian/compressed/unpacked"
+	if PACKAGE_TIME=$(dpkg-parsechangelog -l "$tree/debian/changelog" -S Timestamp) \
+		packaging/verify_packages.sh --debian "$debian/compressed" >"$debian/compressed.log" 2>&1 ||
+		! grep -q '^> usr/share/doc/pointer-table-demo/README\.md\.gz$' "$debian/compressed.log"; then
+		cat "$debian/compressed.log"
+		echo "FAILED: verify_packages.sh --debian did not refuse a .deb whose README is README.md.gz" >&2
+		exit 1
+	fi
+	echo "dpkg-buildpackage made $(cd "$debian" && echo *.deb), after $tests tests; lintian found nothing;" \
+		"the .deb holds what the packages must hold, and one with README.md.gz was refused"
 }

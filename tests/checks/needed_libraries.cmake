@@ -4,6 +4,8 @@
 #   cmake -D OBJDUMP=... -D PROGRAM=... -D ALLOWED=... [-D SKIP_REASON=...] -P needed_libraries.cmake
 # OBJDUMP is GNU's or LLVM's objdump, whose -p output is read for ELF, PE
 # and Mach-O programs alike, or Visual Studio's dumpbin for a PE program.
+# With -D DUMP=<file>, what OBJDUMP printed of PROGRAM is read from <file>,
+# which the check's own test gives it (library_canary.cmake).
 include(${CMAKE_CURRENT_LIST_DIR}/skip.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/library_names.cmake)
 skip_or_run("${SKIP_REASON}")
@@ -16,10 +18,14 @@ set(arguments -p)
 if(tool STREQUAL "dumpbin")
   set(arguments /dependents)
 endif()
-execute_process(COMMAND ${OBJDUMP} ${arguments} ${PROGRAM}
-  OUTPUT_VARIABLE headers ERROR_VARIABLE errors RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "${OBJDUMP} ${arguments} ${PROGRAM} failed (${status}): ${errors}")
+if(DUMP)
+  file(READ "${DUMP}" headers)
+else()
+  execute_process(COMMAND ${OBJDUMP} ${arguments} ${PROGRAM}
+    OUTPUT_VARIABLE headers ERROR_VARIABLE errors RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${OBJDUMP} ${arguments} ${PROGRAM} failed (${status}): ${errors}")
+  endif()
 endif()
 library_names(names "${tool}" "${headers}")
 if(NOT names)

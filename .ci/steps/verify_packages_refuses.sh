@@ -1,0 +1,125 @@
+# shellcheck shell=bash
+# verify_packages.sh must also be able to fail: each broken copy of the
+# packages must be refused, by the check that exists to catch it, which
+# names what is wrong. The Linux packages are broken by broken_tar_gz,
+# broken_depends, broken_comment and broken_installed_size, with refuses;
+# the Windows build's by broken_pe_time, with refuses_windows.
+# broken_tar_gz DIR: the .tar.gz in DIR has lost its LICENSE.
+broken_tar_gz() {
+	local tgz top
+	tgz=$(ls "$1"/*.tar.gz)
+	mkdir "$1/unpacked"
+	tar -xzf "$tgz" -C "$1/unpacked"
+	top=$(ls "$1/unpacked")
+	rm "$1/unpacked/$top"/share/doc/*/LICENSE
+	tar -czf "$tgz" -C "$1/unpacked" "$top"
+	rm -rf "$1/unpacked"
+}
+# broken_depends DIR: the .deb in DIR depends on libc6 of a named
+# architecture, which lintian lets by.
+broken_depends() {
+	local deb
+	deb=$(ls "$1"/*.deb)
+	dpkg-deb -R "$deb" "$1/unpacked"
+	sed -i 's/^Depends: libc6/Depends: libc6:amd64/' "$1/unpacked/DEBIAN/control"
+	grep -q '^Depends: libc6:amd64' "$1/unpacked/DEBIAN/control"
+	dpkg-deb --root-owner-group -b "$1/unpacked" "$deb" >/dev/null
+	rm -rf "$1/unpacked"
+}
+# broken_comment DIR: the program in the .deb in DIR carries a .comment
+# section, which only an informational tag of lintian's reports.
+broken_comment() {
+	local deb
+	deb=$(ls "$1"/*.deb)
+	dpkg-deb -R "$deb" "$1/unpacked"
+	echo 'a compiler 1.0' >"$1/comment"
+	objcopy --add-section .comment="$1/comment" "$1/unpacked/usr/bin/pointer_table_demo"
+	(cd "$1/unpacked" && find usr -type f -exec md5sum {} + | LC_ALL=C sort -k 2 >DEBIAN/md5sums)
+	dpkg-deb --root-owner-group -b "$1/unpacked" "$deb" >/dev/null
+	rm -rf "$1/unpacked" "$1/comment"
+}
+# refuses WHAT BREAK PATTERN...: verify_packages.sh, given a copy of the
+# Linux packages that BREAK has broken, must fail, and each PATTERN (an
+# extended regular expression) match a line of what it says.
+refuses() {
+	local what=$1 break=$2 copy=$scratch/broken-$2 pattern
+	shift 2
+	cp -a "$scratch/reference/build/package" "$copy"
+	"$break" "$copy"
+	if packaging/verify_packages.sh "$copy" >"$copy.log" 2>&1; then
+		cat "$copy.log"
+		echo "FAILED: verify_packages.sh passed $what" >&2
+		exit 1
+	fi
+	for pattern in "$@"; do
+		grep -Eq -- "$pattern" "$copy.log" ||
+			{ cat "$copy.log"; echo "FAILED: verify_packages.sh said nothing that matches $pattern of $what" >&2; exit 1; }
+	done
+	echo "verify_packages.sh refused $what"
+}
+
+# broken_installed_size DIR: the .deb in DIR declares a KiB more than its
+# files count, as a control file written by hand, or by a tool that counts
+# another way, could; all else is as it was, its dates too, so that this
+# check alone has cause to fail.
+broken_installed_size() {
+	local deb size date
+	deb=$(ls "$1"/*.deb)
+	dpkg-deb -R "$deb" "$1/unpacked"
+	size=$(sed -n 's/^Installed-Size: \([0-9][0-9]*\)$/\1/p' "$1/unpacked/DEBIAN/control")
+	[[ -n $size ]] || { echo "FAILED: $(basename "$deb") declares no Installed-Size to break" >&2; exit 1; }
+	date=$(stat -c %Y "$1/unpacked/DEBIAN/control")
+	sed -i "s/^Installed-Size: .*/Installed-Size: $((size + 1))/" "$1/unpacked/DEBIAN/control"
+	touch -d "@$date" "$1/unpacked" "$1/unpacked/DEBIAN" "$1/unpacked/DEBIAN/control"
+	dpkg-deb --root-owner-group -b "$1/unpacked" "$deb" >/dev/null
+	rm -rf "$1/unpacked"
+	echo "$(basename "$deb"): Installed-Size $size made $((size + 1))"
+}
+
+# broken_pe_time DIR: the program beside the Windows package in DIR
+# carries a link time, as a link without --no-insert-timestamp leaves it:
+# 1610612736 (0x60000000, in January 2021), in the time stamp of its COFF
+# file header, the header's offset at 0x3c, the stamp 8 bytes into it.
+broken_pe_time() {
+	local exe=$1/pointer_table_demo.exe offset
+	offset=$(od -An -tu4 --endian=little -j 60 -N 4 "$exe" | tr -d ' ')
+	[[ $offset =~ ^[0-9]+$ && $(od -An -c -j "$offset" -N 4 "$exe" | tr -d ' ') == 'PE\0\0' ]] ||
+		{ echo "FAILED: $exe is not a PE program to break" >&2; exit 1; }
+	printf '\0\0\0\140' | dd of="$exe" bs=1 seek=$((offset + 8)) conv=notrunc status=none
+	echo "pointer_table_demo.exe: PE time stamp at $((offset + 8)) made 1610612736"
+}
+
+# refuses_windows WHAT BREAK PATTERN...: verify_packages.sh, given the
+# reference's Linux packages and a copy of its Windows package and programs
+# that BREAK has broken, must fail, and each PATTERN (an extended regular
+# expression) match a line of what it says. The copy holds the package and
+# the programs alone, not the Wine prefix of another step.
+refuses_windows() {
+	local what=$1 break=$2 linux=$scratch/broken-$2-linux copy=$scratch/broken-$2 pattern
+	shift 2
+	cp -a "$scratch/reference/build/package" "$linux"
+	mkdir "$copy"
+	cp -p "$scratch/reference/build/windows-package"/*.zip "$scratch/reference/build/windows-package"/*.exe "$copy/"
+	"$break" "$copy"
+	if packaging/verify_packages.sh "$linux" "$copy" >"$copy.log" 2>&1; then
+		cat "$copy.log"
+		echo "FAILED: verify_packages.sh passed $what" >&2
+		exit 1
+	fi
+	for pattern in "$@"; do
+		grep -Eq -- "$pattern" "$copy.log" ||
+			{ cat "$copy.log"; echo "FAILED: verify_packages.sh said nothing that matches $pattern of $what" >&2; exit 1; }
+	done
+	echo "verify_packages.sh refused $what"
+}
+
+verify_packages_refuses() {
+	refuses "a .tar.gz without its LICENSE" broken_tar_gz '^FAILED:.*\.tar\.gz' 'LICENSE'
+	refuses "a .deb that depends on libc6:amd64" broken_depends '^FAILED: .*\.deb depends on: libc6:amd64'
+	refuses "a .deb whose program keeps its .comment" broken_comment '^FAILED: lintian' \
+		'binary-has-unneeded-section'
+	refuses "a .deb that declares a KiB more than its files" broken_installed_size \
+		'^FAILED: .*\.deb declares Installed-Size: ([0-9]+), its files count ([0-9]+)$'
+	refuses_windows "a program beside the .zip that carries a link time" broken_pe_time \
+		'^FAILED: pointer_table_demo\.exe carries the PE time stamp 1610612736 '
+}
