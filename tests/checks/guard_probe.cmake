@@ -3,8 +3,9 @@
 # error holds exactly one line, naming the operation, and the exit status is
 # 3. With WINE (wine.sh's command, less its action), it also reads Wine's
 # own trace of the C runtime. Wine's abort() is quieter than Microsoft's,
-# which writes a message of its own (msvcrt.dll) or reports a fault and ends
-# with 0xC0000409 (the UCRT), so the status alone cannot tell: the trace
+# which writes a message of its own (msvcrt.dll, the UCRT's debug runtime)
+# or reports a fault to Windows Error Reporting (the UCRT's release
+# runtime), so the status alone cannot tell: the trace
 # shows whether the runtime's abort() was entered (it logs "abort ()") and
 # how the process ended (it logs "_exit (3)"). Each half tells the guard
 # from a way of ending that the other half cannot: Wine's abort() itself
