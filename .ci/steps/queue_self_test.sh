@@ -4,6 +4,16 @@
 # but an install beside it must run to its end, and so must it when the run
 # is interrupted (Ctrl-C, SIGINT).
 fails_with() { return "$1"; }
+# fails_beside FILE STATUS: fails with STATUS once sleep_long has written
+# its two process IDs to FILE, so that it fails while that step runs.
+fails_beside() {
+	local _
+	for _ in {1..300}; do
+		[[ $(wc -l 2>/dev/null <"$1") != 2 ]] || return "$2"
+		sleep 0.1
+	done
+	return "$2"
+}
 # sleep_long FILE: runs for 90 s, with a child, and writes both their
 # process IDs to FILE.
 sleep_long() {
@@ -30,7 +40,7 @@ queue_self_test() {
 	done
 	began=$SECONDS
 	if (queue "a step that would run for 90 s" sleep_long "$step_logs/long" &&
-		queue "a step that fails beside it" fails_with 8 && run_steps) >/dev/null 2>&1; then
+		queue "a step that fails beside it" fails_beside "$step_logs/long" 8 && run_steps) >/dev/null 2>&1; then
 		echo "::: FAILED: run_steps went on past a step that failed" >&2
 		exit 1
 	fi
