@@ -42,18 +42,28 @@ broken_comment() {
 # Linux packages that BREAK has broken, must fail, and each PATTERN (an
 # extended regular expression) match a line of what it says.
 refuses() {
-	local what=$1 break=$2 copy=$scratch/broken-$2 pattern
+	local what=$1 break=$2 copy=$scratch/broken-$2
 	shift 2
 	cp -a "$scratch/reference/build/package" "$copy"
 	"$break" "$copy"
-	if packaging/verify_packages.sh "$copy" >"$copy.log" 2>&1; then
-		cat "$copy.log"
+	verify_packages_fails "$what" "$copy.log" "$copy" -- "$@"
+}
+# verify_packages_fails WHAT LOG DIR... -- PATTERN...: verify_packages.sh
+# over DIR..., logged to LOG, must fail, and each PATTERN match a line of
+# what it says.
+verify_packages_fails() {
+	local what=$1 log=$2 dirs=() pattern
+	shift 2
+	while [[ $1 != -- ]]; do dirs+=("$1"); shift; done
+	shift
+	if packaging/verify_packages.sh "${dirs[@]}" >"$log" 2>&1; then
+		cat "$log"
 		echo "FAILED: verify_packages.sh passed $what" >&2
 		exit 1
 	fi
 	for pattern in "$@"; do
-		grep -Eq -- "$pattern" "$copy.log" ||
-			{ cat "$copy.log"; echo "FAILED: verify_packages.sh said nothing that matches $pattern of $what" >&2; exit 1; }
+		grep -Eq -- "$pattern" "$log" ||
+			{ cat "$log"; echo "FAILED: verify_packages.sh said nothing that matches $pattern of $what" >&2; exit 1; }
 	done
 	echo "verify_packages.sh refused $what"
 }
@@ -95,22 +105,13 @@ broken_pe_time() {
 # expression) match a line of what it says. The copy holds the package and
 # the programs alone, not the Wine prefix of another step.
 refuses_windows() {
-	local what=$1 break=$2 linux=$scratch/broken-$2-linux copy=$scratch/broken-$2 pattern
+	local what=$1 break=$2 linux=$scratch/broken-$2-linux copy=$scratch/broken-$2
 	shift 2
 	cp -a "$scratch/reference/build/package" "$linux"
 	mkdir "$copy"
 	cp -p "$scratch/reference/build/windows-package"/*.zip "$scratch/reference/build/windows-package"/*.exe "$copy/"
 	"$break" "$copy"
-	if packaging/verify_packages.sh "$linux" "$copy" >"$copy.log" 2>&1; then
-		cat "$copy.log"
-		echo "FAILED: verify_packages.sh passed $what" >&2
-		exit 1
-	fi
-	for pattern in "$@"; do
-		grep -Eq -- "$pattern" "$copy.log" ||
-			{ cat "$copy.log"; echo "FAILED: verify_packages.sh said nothing that matches $pattern of $what" >&2; exit 1; }
-	done
-	echo "verify_packages.sh refused $what"
+	verify_packages_fails "$what" "$copy.log" "$linux" "$copy" -- "$@"
 }
 
 verify_packages_refuses() {
