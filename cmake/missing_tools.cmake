@@ -53,6 +53,7 @@ endfunction()
 function(pointer_table_demo_report_missing_tools strict)
   get_property(needed GLOBAL PROPERTY pointer_table_demo_missing_needed)
   get_property(tools GLOBAL PROPERTY pointer_table_demo_missing_tools)
+  list(REMOVE_DUPLICATES tools) # a tool that several tests use is named once
   get_property(ways GLOBAL PROPERTY pointer_table_demo_missing_ways)
   set(strict_here OFF)
   if(strict AND CMAKE_HOST_SYSTEM_NAME STREQUAL "Linux")
