@@ -64,8 +64,11 @@ function(pointer_table_demo_ship_documents docdir)
     endif()
     get_filename_component(parent "examples/${example}" DIRECTORY)
     if(IS_DIRECTORY ${top}/${example})
+      # Not a directory's own tests and checks, which run only within the
+      # project's build: the examples are what the documents show.
       install(DIRECTORY ${top}/${example} DESTINATION ${docdir}/${parent}
-        FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+        FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
+        PATTERN tests EXCLUDE PATTERN checks EXCLUDE)
     else()
       install(FILES ${top}/${example} DESTINATION ${docdir}/${parent} ${mode})
     endif()
