@@ -1,10 +1,10 @@
 # The documents that the packages ship, and what their relative links lead
 # to. README.md, LICENSE and docs/*.md are installed in the documentation
 # directory as they lie in the sources; any other file or directory of the
-# sources that a document links to (main.cpp, hazards/) is installed, as
-# its source, under examples/ there, Debian's place for examples, and the
-# installed documents' links lead to it. Nothing of it is built: the hazard
-# programs are never installed.
+# sources that a document links to (main.cpp, say) is installed, as its
+# source, under examples/ there, Debian's place for examples, and the
+# installed documents' links lead to it. Nothing of it is built: the
+# programs of a folder linked to are never installed.
 #
 # pointer_table_demo_ship_documents(<documentation directory>)
 include(${PROJECT_SOURCE_DIR}/cmake/relative_links.cmake)
@@ -64,8 +64,11 @@ function(pointer_table_demo_ship_documents docdir)
     endif()
     get_filename_component(parent "examples/${example}" DIRECTORY)
     if(IS_DIRECTORY ${top}/${example})
+      # Not a directory's own tests and checks, which run only within the
+      # project's build: the examples are what the documents show.
       install(DIRECTORY ${top}/${example} DESTINATION ${docdir}/${parent}
-        FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+        FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
+        PATTERN tests EXCLUDE PATTERN checks EXCLUDE)
     else()
       install(FILES ${top}/${example} DESTINATION ${docdir}/${parent} ${mode})
     endif()

@@ -7,7 +7,7 @@
 # them, and not those directories themselves.
 
 # Each hidden tool, and the Debian package that has it.
-missing_tools_hidden=(valgrind:valgrind strace:strace mandoc:mandoc clang-tidy:clang-tidy)
+missing_tools_hidden=(valgrind:valgrind strace:strace mandoc:mandoc)
 
 # hidden_tools_path DIR: fills DIR with links to the system's programs, but
 # those of missing_tools_hidden.
@@ -37,19 +37,19 @@ named_in() {
 	done
 }
 
-# The hazards workflow without the tools: under CI its configure stops,
+# The test workflow without the tools: under CI its configure stops,
 # naming them all at once; without CI it configures, naming them all in its
-# output, and its clang-tidy test shows as skipped, naming the package.
+# output, and its mandoc test shows as skipped, naming the package.
 missing_tools_named() {
-	local test=Hazards.ClangTidy.ReportsALocalLeftInTheTable junit
+	local test=Manual.PassesMandocLint junit
 	work=$(mktemp -d)
 	trap 'rm -rf "$work"' EXIT
 	hidden_tools_path "$work/bin"
-	local configure=(env PATH="$work/bin" cmake --preset hazards -B "$work/build"
+	local configure=(env PATH="$work/bin" cmake --preset test -B "$work/build"
 		-D CMAKE_FIND_USE_CMAKE_SYSTEM_PATH=OFF)
 	if CI=true "${configure[@]}" >"$work/ci.log" 2>&1; then
 		cat "$work/ci.log"
-		echo "FAILED: the hazards workflow configured under CI without ${missing_tools_hidden[*]}" >&2
+		echo "FAILED: the test workflow configured under CI without ${missing_tools_hidden[*]}" >&2
 		exit 1
 	fi
 	named_in "$work/ci.log" "the configure under CI that stopped"
@@ -60,14 +60,14 @@ missing_tools_named() {
 	named_in "$work/plain.log" "the configure without CI"
 	cmake --build "$work/build" >"$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
 	junit=$work/junit.xml
-	ctest --test-dir "$work/build" -R '^Hazards\.' --output-junit "$junit" --no-tests=error \
+	ctest --test-dir "$work/build" -R '^Manual\.' --output-junit "$junit" --no-tests=error \
 		>"$work/ctest.log" 2>&1 || { cat "$work/ctest.log"; exit 1; }
 	# The test's record, up to the end of its entry: skipped, and why.
 	awk -v start="<testcase name=\"$test\" " '
 		index($0, start) { inside = 1 }
 		inside { print }
 		inside && /<\/testcase>/ { exit }' "$junit" >"$work/entry.xml"
-	grep -q 'status="notrun"' "$work/entry.xml" && grep -qF 'clang-tidy was not found (on Debian: the package clang-tidy)' "$work/entry.xml" ||
+	grep -q 'status="notrun"' "$work/entry.xml" && grep -qF 'mandoc was not found (on Debian: the package mandoc)' "$work/entry.xml" ||
 		{ cat "$work/ctest.log" "$work/entry.xml"; echo "FAILED: without clang-tidy, $test is not shown skipped, naming its package" >&2; exit 1; }
 	echo "without ${missing_tools_hidden[*]%%:*}: named at once under CI and without; $test skipped"
 }

@@ -4,8 +4,8 @@
 # "<record>|<labels>|<name>" a line, and each test that ran left its record
 # there. The labels that every test that ran carries select a part of the
 # build (none: all of it); every test of that part must have run. So the
-# whole suite passes, and so does the whole of a label (googletest,
-# hazards), but not a run narrowed within one. The directory goes with it.
+# whole suite passes, and so does the whole of a label (googletest, or a
+# folder's own), but not a run narrowed within one. The directory goes with it.
 #   cmake -D RECORDS=<dir> -P run_check.cmake
 cmake_policy(VERSION 3.25)
 file(STRINGS "${RECORDS}/tests.txt" lines)

@@ -26,7 +26,7 @@
 # fixture's cleanup, so that CTest adds it to any run, fails where a test
 # that carries every label shared by the tests that ran did not run
 # (run_check.cmake). A whole suite, or the whole of a label (googletest,
-# hazards), passes; a run narrowed within one fails.
+# or a folder's own), passes; a run narrowed within one fails.
 
 set(pointer_table_demo_skip_marker "\\[  SKIPPED \\]|(^|\n)Skipped: ")
 

@@ -4,7 +4,7 @@
 # Where configure found no clang-tidy, it skips with SKIP_REASON.
 #   cmake -D TIDY=<clang-tidy> -D SOURCE_DIR=... [-D SKIP_REASON=...]
 #         -P hazard_tidy.cmake
-include(${CMAKE_CURRENT_LIST_DIR}/skip.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../tests/checks/skip.cmake)
 skip_or_run("${SKIP_REASON}")
 execute_process(
   COMMAND ${TIDY} --checks=-*,clang-analyzer-core.StackAddressEscape

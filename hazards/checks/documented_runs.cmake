@@ -40,10 +40,11 @@
 # way that bash reports a command that a signal killed ("bash: line N: PID
 # Aborted ...", where an interactive shell says "Aborted").
 cmake_policy(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/skip.cmake)
+# The tests' shared skip and scratch directory, from tests/checks.
+set(shared_checks ${CMAKE_CURRENT_LIST_DIR}/../../tests/checks)
+include(${shared_checks}/skip.cmake)
 skip_or_run("${SKIP_REASON}")
-include(${CMAKE_CURRENT_LIST_DIR}/skip.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/scratch_directory.cmake)
+include(${shared_checks}/scratch_directory.cmake)
 scratch_directory(scratch ${SCRATCH})
 
 find_program(BASH bash)

@@ -1,0 +1,79 @@
+# The hazards' tests, run by tests/CMakeLists.txt where its other tests are
+# defined (hazards/CMakeLists.txt names this file to it), with its helpers,
+# build facts and test functions, under its skip policy. The list of the
+# programs, as <name> <target> pairs, is pointer_table_demo_hazard_programs.
+set(hazard_checks ${CMAKE_CURRENT_LIST_DIR}/../checks)
+
+# Each hazard program run as a learner runs it; their paths reach the test
+# in hazard_programs.hpp.
+set(entries "")
+set(programs ${pointer_table_demo_hazard_programs})
+while(programs)
+  list(POP_FRONT programs name target)
+  string(APPEND entries "    {\"${name}\", \"$<TARGET_FILE:${target}>\"},\n")
+endwhile()
+set(dir "${CMAKE_CURRENT_BINARY_DIR}/generated/hazard_tests/$<CONFIG>")
+file(GENERATE OUTPUT "${dir}/hazard_programs.hpp" CONTENT "#pragma once
+// Written by CMake: the hazard programs that the build makes.
+struct hazard_program {
+	const char *name;
+	const char *path;
+};
+inline constexpr hazard_program hazard_programs[] = {
+${entries}};
+")
+add_executable(pointer_table_demo_hazard_tests ${CMAKE_CURRENT_LIST_DIR}/hazard_tests.cpp)
+set_target_properties(pointer_table_demo_hazard_tests PROPERTIES OUTPUT_NAME hazard_tests)
+target_include_directories(pointer_table_demo_hazard_tests PRIVATE "${dir}")
+target_link_libraries(pointer_table_demo_hazard_tests PRIVATE
+  pointer_table_demo_test_helpers ${pointer_table_demo_gtest_main})
+pointer_table_demo_build_config(pointer_table_demo_hazard_tests
+  PROGRAM pointer_table_demo ${build_facts})
+pointer_table_demo_lint(pointer_table_demo_hazard_tests)
+pointer_table_demo_gtest_tests(pointer_table_demo_hazard_tests
+  TEST_PREFIX "Hazards." PROPERTIES ${test_properties} LABELS hazards)
+
+# The static check that sees a local's address left in the table, run as
+# docs/hazards.md runs it, must report the hazard in function_returns.
+find_program(CLANG_TIDY_PROGRAM clang-tidy)
+set(tidy_skip_reason "")
+if(NOT CLANG_TIDY_PROGRAM)
+  pointer_table_demo_tool_missing(tidy_skip_reason clang-tidy clang-tidy)
+endif()
+pointer_table_demo_script_test(Hazards.ClangTidy.ReportsALocalLeftInTheTable
+  ${hazard_checks}/hazard_tidy.cmake -D "TIDY=${CLANG_TIDY_PROGRAM}"
+  -D "SOURCE_DIR=${PROJECT_SOURCE_DIR}" -D "SKIP_REASON=${tidy_skip_reason}")
+set_tests_properties(Hazards.ClangTidy.ReportsALocalLeftInTheTable PROPERTIES LABELS hazards)
+
+# What the README's hazards section, docs/hazards.md and docs/exercises.md
+# show the hazard programs printing and how they end, held to the programs
+# as the documents' own commands run them (checks/documented_runs.cmake).
+# The exercises run wrong_type for a big-endian machine as well, and the
+# hazards clang-tidy.
+set(entries "")
+set(programs ${pointer_table_demo_hazard_programs})
+while(programs)
+  list(POP_FRONT programs name target)
+  list(APPEND entries "${name}=$<TARGET_FILE:${target}>")
+endwhile()
+string(REPLACE ";" "$<SEMICOLON>" entries "${entries}")
+set(exercise_skip_reason "")
+foreach(tool IN ITEMS s390x-linux-gnu-g++:g++-s390x-linux-gnu qemu-s390x:qemu-user
+    clang-tidy:clang-tidy)
+  string(REPLACE ":" ";" tool ${tool})
+  list(GET tool 0 program)
+  list(GET tool 1 package)
+  find_program(POINTER_TABLE_DEMO_EXERCISE_${program} ${program})
+  mark_as_advanced(POINTER_TABLE_DEMO_EXERCISE_${program})
+  if(NOT POINTER_TABLE_DEMO_EXERCISE_${program})
+    pointer_table_demo_tool_missing(exercise_skip_reason ${program} ${package})
+  endif()
+endforeach()
+pointer_table_demo_script_test(Hazards.Docs.ShowWhatTheProgramsPrint
+  ${hazard_checks}/documented_runs.cmake
+  -D "SOURCE_DIR=${PROJECT_SOURCE_DIR}" -D "BUILD_DIR=${PROJECT_BINARY_DIR}"
+  -D "DOCUMENTS=README.md$<SEMICOLON>docs/hazards.md$<SEMICOLON>docs/exercises.md"
+  -D "PROGRAMS=${entries}" -D "SCRATCH=${scratch}/documented_runs"
+  -D "SKIP_REASON=${exercise_skip_reason}")
+set_tests_properties(Hazards.Docs.ShowWhatTheProgramsPrint PROPERTIES TIMEOUT 300
+  LABELS hazards)
