@@ -6,8 +6,45 @@
 # a PATH of links to everything in the system's program directories but
 # them, and not those directories themselves.
 
-# Each hidden tool, and the Debian package that has it.
-missing_tools_hidden=(valgrind:valgrind strace:strace mandoc:mandoc)
+# missing_tools_named PRESET TEST TOOL:PACKAGE...: PRESET's workflow with
+# each TOOL hidden: under CI its configure stops, naming them all at once,
+# each with its PACKAGE; without CI it configures, naming them all in its
+# output, and TEST, which uses the first TOOL, shows as skipped, naming its
+# package.
+missing_tools_named() {
+	local preset=$1 test=$2 junit
+	shift 2
+	missing_tools_hidden=("$@")
+	work=$(mktemp -d)
+	trap 'rm -rf "$work"' EXIT
+	hidden_tools_path "$work/bin"
+	local configure=(env PATH="$work/bin" cmake --preset "$preset" -B "$work/build"
+		-D CMAKE_FIND_USE_CMAKE_SYSTEM_PATH=OFF)
+	if CI=true "${configure[@]}" >"$work/ci.log" 2>&1; then
+		cat "$work/ci.log"
+		echo "FAILED: the $preset workflow configured under CI without ${missing_tools_hidden[*]}" >&2
+		exit 1
+	fi
+	named_in "$work/ci.log" "the configure under CI that stopped"
+	[[ ! -e $work/build/build.ninja ]] ||
+		{ echo "FAILED: the configure under CI that stopped generated a build" >&2; exit 1; }
+	rm -rf "$work/build"
+	CI=false "${configure[@]}" >"$work/plain.log" 2>&1 || { cat "$work/plain.log"; exit 1; }
+	named_in "$work/plain.log" "the configure without CI"
+	cmake --build "$work/build" >"$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
+	junit=$work/junit.xml
+	ctest --test-dir "$work/build" -R "^${test//./\\.}\$" --output-junit "$junit" --no-tests=error \
+		>"$work/ctest.log" 2>&1 || { cat "$work/ctest.log"; exit 1; }
+	# The test's record, up to the end of its entry: skipped, and why.
+	awk -v start="<testcase name=\"$test\" " '
+		index($0, start) { inside = 1 }
+		inside { print }
+		inside && /<\/testcase>/ { exit }' "$junit" >"$work/entry.xml"
+	grep -q 'status="notrun"' "$work/entry.xml" &&
+		grep -qF "${1%%:*} was not found (on Debian: the package ${1#*:})" "$work/entry.xml" ||
+		{ cat "$work/ctest.log" "$work/entry.xml"; echo "FAILED: without ${1%%:*}, $test is not shown skipped, naming its package" >&2; exit 1; }
+	echo "$preset without ${missing_tools_hidden[*]%%:*}: named at once under CI and without; $test skipped"
+}
 
 # hidden_tools_path DIR: fills DIR with links to the system's programs, but
 # those of missing_tools_hidden.
@@ -35,39 +72,4 @@ named_in() {
 		grep -qF -- "${pair%%:*} (on Debian: the package ${pair#*:})" <<<"$text" ||
 			{ cat "$log"; echo "FAILED: $what does not name ${pair%%:*} with its package ${pair#*:}" >&2; exit 1; }
 	done
-}
-
-# The test workflow without the tools: under CI its configure stops,
-# naming them all at once; without CI it configures, naming them all in its
-# output, and its mandoc test shows as skipped, naming the package.
-missing_tools_named() {
-	local test=Manual.PassesMandocLint junit
-	work=$(mktemp -d)
-	trap 'rm -rf "$work"' EXIT
-	hidden_tools_path "$work/bin"
-	local configure=(env PATH="$work/bin" cmake --preset test -B "$work/build"
-		-D CMAKE_FIND_USE_CMAKE_SYSTEM_PATH=OFF)
-	if CI=true "${configure[@]}" >"$work/ci.log" 2>&1; then
-		cat "$work/ci.log"
-		echo "FAILED: the test workflow configured under CI without ${missing_tools_hidden[*]}" >&2
-		exit 1
-	fi
-	named_in "$work/ci.log" "the configure under CI that stopped"
-	[[ ! -e $work/build/build.ninja ]] ||
-		{ echo "FAILED: the configure under CI that stopped generated a build" >&2; exit 1; }
-	rm -rf "$work/build"
-	CI=false "${configure[@]}" >"$work/plain.log" 2>&1 || { cat "$work/plain.log"; exit 1; }
-	named_in "$work/plain.log" "the configure without CI"
-	cmake --build "$work/build" >"$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
-	junit=$work/junit.xml
-	ctest --test-dir "$work/build" -R '^Manual\.' --output-junit "$junit" --no-tests=error \
-		>"$work/ctest.log" 2>&1 || { cat "$work/ctest.log"; exit 1; }
-	# The test's record, up to the end of its entry: skipped, and why.
-	awk -v start="<testcase name=\"$test\" " '
-		index($0, start) { inside = 1 }
-		inside { print }
-		inside && /<\/testcase>/ { exit }' "$junit" >"$work/entry.xml"
-	grep -q 'status="notrun"' "$work/entry.xml" && grep -qF 'mandoc was not found (on Debian: the package mandoc)' "$work/entry.xml" ||
-		{ cat "$work/ctest.log" "$work/entry.xml"; echo "FAILED: without clang-tidy, $test is not shown skipped, naming its package" >&2; exit 1; }
-	echo "without ${missing_tools_hidden[*]%%:*}: named at once under CI and without; $test skipped"
 }
