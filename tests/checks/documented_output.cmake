@@ -334,8 +334,14 @@ function(pictures document)
 endfunction()
 
 # code_blocks(<text> <variable>): the fenced code blocks of a Markdown
-# <text>, each without its fences and its indentation.
+# <text>, each without its fences and its indentation. So that each is one
+# item of the list, its brackets and semicolons are written as
+# "<lbracket>", "<rbracket>" and "<semicolon>" (restored(<variable>) gives
+# them back).
 function(code_blocks text variable)
+  string(REPLACE "[" "<lbracket>" text "${text}")
+  string(REPLACE "]" "<rbracket>" text "${text}")
+  string(REPLACE ";" "<semicolon>" text "${text}")
   # A fence may be indented, as in a list item: so are the lines it holds.
   string(REGEX MATCHALL "\n *```[a-z]*\n[^`]*```" found "\n${text}")
   set(blocks "")
@@ -348,6 +354,11 @@ function(code_blocks text variable)
   endforeach()
   set(${variable} "${blocks}" PARENT_SCOPE)
 endfunction()
+macro(restored variable)
+  string(REPLACE "<lbracket>" "[" ${variable} "${${variable}}")
+  string(REPLACE "<rbracket>" "]" ${variable} "${${variable}}")
+  string(REPLACE "<semicolon>" ";" ${variable} "${${variable}}")
+endmacro()
 
 # prose(<text> <variable>): a Markdown <text> without its code blocks and
 # code spans.
@@ -400,6 +411,7 @@ file(READ ${README} readme)
 code_blocks("${readme}" blocks)
 set(shows_output OFF)
 foreach(block IN LISTS blocks)
+  restored(block)
   if(block STREQUAL output_lf)
     set(shows_output ON)
   endif()
