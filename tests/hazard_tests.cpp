@@ -140,7 +140,8 @@ std::string table_picture(
 	for (std::int32_t i = 0; i < pointer_table::capacity; ++i) {
 		const auto at = static_cast<std::size_t>(i);
 		picture += std::to_string(i) +
-		    (at < filled.size() ? "  ADDRESS  " + filled.at(at) : "  null") +
+		    (at < filled.size() ? "  ADDRESS  " + filled.at(at)
+		                        : "  null") +
 		    "\n";
 	}
 	return picture;

@@ -407,7 +407,7 @@ std::string read_to_end(int fd)
 	// address may be compared but not read.
 	std::fprintf(stderr,
 	    "status %d, index %d, position 0 \"%s\", position 1 %s, "
-	    "the positions after them %s, printed \"%s\"\n",
+	    "positions from 2 on %s, printed \"%s\"\n",
 	    status, pointer_table::index,
 	    static_cast<const char *>(get_pointer(0)),
 	    get_pointer(1) != nullptr ? "set" : "null",
@@ -445,7 +445,7 @@ TEST_F(Demonstration, LeavesTheTextAtPositionZeroAndTheIntegerAtPositionOne)
 	EXPECT_EXIT(run_demonstration_and_report(), testing::ExitedWithCode(0),
 	    whole_error_output("status 0, index 2, "
 	                       "position 0 \"some data!\", position 1 set, "
-	                       "the positions after them null, printed \"" +
+	                       "positions from 2 on null, printed \"" +
 	        printed_by_demonstration() + "\""));
 }
 
@@ -463,7 +463,7 @@ TEST_F(Demonstration, PrintsWhatItReadsFromTheTable)
 	EXPECT_EXIT(run_demonstration_and_report(), testing::ExitedWithCode(0),
 	    whole_error_output("status 0, index 4, "
 	                       "position 0 \"another text\", position 1 set, "
-	                       "the positions after them not all null, printed \"" +
+	                       "positions from 2 on not all null, printed \"" +
 	        printed + "\""));
 }
 
