@@ -1,4 +1,4 @@
-// Appends an eleventh address to a table of ten. The guard stops the
+// Appends one address more than the table holds. The guard stops the
 // program with abort(), which does not flush standard output: the line
 // written before is lost wherever the output is buffered (a pipe, a file).
 int demonstration_main();
@@ -8,10 +8,10 @@ int demonstration_main();
 int main()
 {
 	const std::int32_t a = 10;
-	for (std::int32_t i = 0; i < 10; ++i) {
+	for (std::int32_t i = 0; i < pointer_table::capacity; ++i) {
 		append_pointer(&a);
 	}
-	std::printf("ten appends made\n");
+	std::printf("%d appends made\n", pointer_table::capacity);
 	append_pointer(&a);
 	return 0;
 }

@@ -2,7 +2,16 @@
 // std::variant of the pointer types that it may hold, so a read as the
 // wrong type is refused (std::get_if gives null) instead of being
 // undefined behaviour. What the slots hold still belongs to someone else:
-// the table knows their types, not whether they are alive.
+// the table knows their types, not whether they are alive. It has as many
+// slots as the program's table, whose declarations it takes from main.cpp,
+// with that main renamed; main is then as it was for the rest of the file.
+#pragma push_macro("main")
+#undef main
+#define main untyped_demonstration_main
+int untyped_demonstration_main();
+#include "main.cpp"
+#pragma pop_macro("main")
+
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -10,7 +19,7 @@
 
 using slot = std::variant<std::monostate, const char *, const std::int32_t *>;
 
-static std::array<slot, 10> typed_array;
+static std::array<slot, pointer_table::capacity> typed_array;
 static std::size_t typed_index = 0;
 
 static void append_typed(slot p)

@@ -38,6 +38,19 @@ namespace {
 using pointer_table::capacity;
 using table_contents = std::array<const void *, capacity>;
 
+// The guard's lines, for the program's capacity.
+std::string full_table_line()
+{
+	return "append_pointer: table is full (" + std::to_string(capacity) +
+	    " addresses)";
+}
+
+std::string outside_line(std::int32_t position)
+{
+	return "get_pointer: position " + std::to_string(position) +
+	    " is outside 0 to " + std::to_string(capacity - 1);
+}
+
 table_contents contents() noexcept
 {
 	table_contents c{};
@@ -127,7 +140,7 @@ TEST_F(PointerTable, ReadingChangesNothing)
 	EXPECT_EQ(contents(), before);
 }
 
-TEST_F(PointerTable, TenthAppendFillsTheLastPosition)
+TEST_F(PointerTable, LastAppendFillsTheLastPosition)
 {
 	static const std::array<int, capacity> values{};
 	for (const int &v : values) {
@@ -295,8 +308,7 @@ TEST_F(PointerTableGuardDeathTest, AppendToAFullTableStopsTheProgram)
 	fill_to_capacity();
 
 	EXPECT_EXIT(append_pointer(nullptr), ended_by_abort,
-	    whole_error_output_of_abort(
-	        "append_pointer: table is full (10 addresses)"));
+	    whole_error_output_of_abort(full_table_line()));
 }
 
 // A failing case shows its name, not the bytes of its parameter.
@@ -309,7 +321,6 @@ std::ostream &operator<<(std::ostream &os, const Case &c)
 struct outside_read {
 	const char *name;
 	std::int32_t position;
-	const char *message;
 };
 
 class ReadOutsideTheTableDeathTest
@@ -319,18 +330,14 @@ class ReadOutsideTheTableDeathTest
 TEST_P(ReadOutsideTheTableDeathTest, StopsTheProgramNamingThePosition)
 {
 	EXPECT_EXIT(get_pointer(GetParam().position), ended_by_abort,
-	    whole_error_output_of_abort(GetParam().message));
+	    whole_error_output_of_abort(outside_line(GetParam().position)));
 }
 
 INSTANTIATE_TEST_SUITE_P(PointerTableGuard, ReadOutsideTheTableDeathTest,
-    testing::Values(outside_read{"MinusOne", -1,
-                        "get_pointer: position -1 is outside 0 to 9"},
-        outside_read{
-            "Ten", capacity, "get_pointer: position 10 is outside 0 to 9"},
-        outside_read{"Int32Max", std::numeric_limits<std::int32_t>::max(),
-            "get_pointer: position 2147483647 is outside 0 to 9"},
-        outside_read{"Int32Min", std::numeric_limits<std::int32_t>::min(),
-            "get_pointer: position -2147483648 is outside 0 to 9"}),
+    testing::Values(outside_read{"MinusOne", -1},
+        outside_read{"OnePastTheLast", capacity},
+        outside_read{"Int32Max", std::numeric_limits<std::int32_t>::max()},
+        outside_read{"Int32Min", std::numeric_limits<std::int32_t>::min()}),
     [](const testing::TestParamInfo<outside_read> &c) {
 	    return std::string(c.param.name);
     });
@@ -400,7 +407,7 @@ std::string read_to_end(int fd)
 	// address may be compared but not read.
 	std::fprintf(stderr,
 	    "status %d, index %d, position 0 \"%s\", position 1 %s, "
-	    "positions 2 to 9 %s, printed \"%s\"\n",
+	    "positions from 2 on %s, printed \"%s\"\n",
 	    status, pointer_table::index,
 	    static_cast<const char *>(get_pointer(0)),
 	    get_pointer(1) != nullptr ? "set" : "null",
@@ -438,7 +445,7 @@ TEST_F(Demonstration, LeavesTheTextAtPositionZeroAndTheIntegerAtPositionOne)
 	EXPECT_EXIT(run_demonstration_and_report(), testing::ExitedWithCode(0),
 	    whole_error_output("status 0, index 2, "
 	                       "position 0 \"some data!\", position 1 set, "
-	                       "positions 2 to 9 null, printed \"" +
+	                       "positions from 2 on null, printed \"" +
 	        printed_by_demonstration() + "\""));
 }
 
@@ -456,7 +463,7 @@ TEST_F(Demonstration, PrintsWhatItReadsFromTheTable)
 	EXPECT_EXIT(run_demonstration_and_report(), testing::ExitedWithCode(0),
 	    whole_error_output("status 0, index 4, "
 	                       "position 0 \"another text\", position 1 set, "
-	                       "positions 2 to 9 not all null, printed \"" +
+	                       "positions from 2 on not all null, printed \"" +
 	        printed + "\""));
 }
 

@@ -24,7 +24,7 @@ ${entries}};
 ")
 add_executable(pointer_table_demo_hazard_tests ${CMAKE_CURRENT_LIST_DIR}/hazard_tests.cpp)
 set_target_properties(pointer_table_demo_hazard_tests PROPERTIES OUTPUT_NAME hazard_tests)
-target_include_directories(pointer_table_demo_hazard_tests PRIVATE "${dir}")
+target_include_directories(pointer_table_demo_hazard_tests PRIVATE "${dir}" ${PROJECT_SOURCE_DIR})
 target_link_libraries(pointer_table_demo_hazard_tests PRIVATE
   pointer_table_demo_test_helpers ${pointer_table_demo_gtest_main})
 pointer_table_demo_build_config(pointer_table_demo_hazard_tests

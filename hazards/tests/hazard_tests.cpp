@@ -1,6 +1,16 @@
 // Each hazard program (hazards/) run as a learner runs it: how it ends and
 // the key words of what its tool reports. A case whose program stops
 // showing its hazard (a dangling read made valid, a guard removed) fails.
+// The program is compiled in, its main renamed, for its table's capacity.
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+int run_demonstration();
+#define main run_demonstration // NOLINT(cppcoreguidelines-macro-usage)
+#include "main.cpp"
+#undef main
+
 #include "build_config.hpp"
 #include "expected_output.hpp"
 #include "hazard_programs.hpp"
@@ -115,35 +125,40 @@ void prints_the_program_and_the_refused_read(const std::string &out)
 	        "refused\n");
 }
 
+// The guard's line for an append to a full table.
+const std::string full_table_line = "append_pointer: table is full (" +
+    std::to_string(pointer_table::capacity) + " addresses)\n";
+
 // The table's picture with each address written as ADDRESS: where the
-// addresses lie is the same from run to run, the addresses are not.
+// addresses lie is the same from run to run, the addresses are not. The
+// filled positions come first, then null up to the last.
+std::string table_picture(
+    const std::string &after, const std::vector<std::string> &filled)
+{
+	std::string picture = "after " + after + ", index " +
+	    std::to_string(filled.size()) + ":\n";
+	for (std::int32_t i = 0; i < pointer_table::capacity; ++i) {
+		const auto at = static_cast<std::size_t>(i);
+		picture += std::to_string(i) +
+		    (at < filled.size() ? "  ADDRESS  " + filled.at(at)
+		                        : "  null") +
+		    "\n";
+	}
+	return picture;
+}
+
 void prints_the_table_in_its_regions(const std::string &out)
 {
 	const std::string seen =
 	    std::regex_replace(out, std::regex("0x[0-9a-f]+"), "ADDRESS");
-	EXPECT_EQ(seen, R"(after main's two appends, index 2:
-0  ADDRESS  the program's read-only data
-1  ADDRESS  the stack
-2  null
-3  null
-4  null
-5  null
-6  null
-7  null
-8  null
-9  null
-after a returned function's local and a deleted integer, index 4:
-0  ADDRESS  the program's read-only data
-1  ADDRESS  the stack
-2  ADDRESS  the stack
-3  ADDRESS  the heap
-4  null
-5  null
-6  null
-7  null
-8  null
-9  null
-)") << out;
+	EXPECT_EQ(seen,
+	    table_picture("main's two appends",
+	        {"the program's read-only data", "the stack"}) +
+	        table_picture(
+	            "a returned function's local and a deleted integer",
+	            {"the program's read-only data", "the stack", "the stack",
+	                "the heap"}))
+	    << out;
 }
 
 const std::string halt = "AddressSanitizer: ";
@@ -192,8 +207,8 @@ const std::vector<hazard_case> cases = {
         {"runtime error: load of null pointer"}, prints_nothing},
     // The guard's line, then abort(): the line that the program wrote to
     // its buffered standard output is lost.
-    {"EleventhAppend", "eleventh_append", "", 128 + SIGABRT,
-        {"append_pointer: table is full (10 addresses)\n"}, prints_nothing},
+    {"AppendBeyondTheCapacity", "eleventh_append", "", 128 + SIGABRT,
+        {full_table_line}, prints_nothing},
     // The text is in read-only memory: the system stops the write.
     {"WriteThroughConstCast", "const_write", "", 128 + SIGSEGV, {},
         prints_nothing},
@@ -242,11 +257,11 @@ INSTANTIATE_TEST_SUITE_P(Read, Hazard, testing::ValuesIn(cases),
     });
 
 // The guard's line is all that standard error holds.
-TEST(Hazard, EleventhAppendWritesOnlyTheGuardsLine)
+TEST(Hazard, AppendBeyondTheCapacityWritesOnlyTheGuardsLine)
 {
 	const program_result r = run_hazard("eleventh_append", "");
 
-	EXPECT_EQ(r.err, "append_pointer: table is full (10 addresses)\n");
+	EXPECT_EQ(r.err, full_table_line);
 }
 
 // Every hazard program that the build makes is run by some case.

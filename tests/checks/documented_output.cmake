@@ -5,15 +5,23 @@
 # never from a second copy of them.
 #   cmake -D PROGRAM=... -D PROBE=... [-D "EMULATOR=<command>"] [-D WINDOWS=ON]
 #         [-D SKIP_REASON=<why the programs cannot run here>]
-#         -D README=... -D PAGE=... [-D DESCRIPTION=<file>] -D SCRATCH=<dir>
+#         -D README=... -D PAGE=... [-D DESCRIPTION=<file>]
+#         [-D "GUIDES=<file>;..."] -D SCRATCH=<dir>
 #         -P documented_output.cmake
+# GUIDES are documents of the hazard programs (docs/hazards.md,
+# docs/exercises.md): built from the program's table, they are held to its
+# capacity alone, the phrases of the table's size below and the code
+# blocks' guard lines and pictures of the table.
 #
 # What it reads, in the prose of each (the README less its code, the manual
 # page less its requests and fonts), phrases where N is a numeral or a
 # number in words, in any case:
 #   "N slots", "N-slot", "table of N [untyped] addresses", "room for N
-#     addresses", "at most N addresses"       the addresses the table takes
+#     addresses", "at most N addresses", "N appends made"
+#                                             the addresses the table takes
 #   "0 to N"                                  its last position
+#   "M to N" (M not 0: the slots never filled), "past N"
+#                                             its last position
 #   "Nth append" (in words: "eleventh")       the first append past it
 #   "N bytes", in a clause that speaks of writing, printing or output
 #                                             the bytes the program writes
@@ -33,7 +41,10 @@
 # And, in their code blocks, the README must show the output exactly, and
 # each line that begins as a line of the program's own messages begins
 # ("append_pointer: ", "get_pointer: ", "pointer_table_demo: ") must be the
-# line that the program writes; the README's diagram of the table, the code
+# line that the program writes (in the guides' code blocks too), and each
+# picture of the table that a program prints, its rows "N  null" or
+# "N  0x...", must end at the table's last position; the README's diagram
+# of the table, the code
 # block that shows pointer_array, shows the table as the demonstration
 # leaves it: its "index = N", each row "| N | address" or "| N | null" of a
 # position, and the positions "N to M" that it calls never filled, all as
@@ -147,9 +158,12 @@ list(JOIN ordinals "|" ordinal_words)
 set(n "([0-9]+|${number_words})")
 # The kinds of phrase, each a regular expression whose last group is the
 # number stated; judge() below gives each its verdict.
-set(kinds slots positions append bytes lines status)
-set(kind_slots "(^|[^a-z0-9])${n}(-| )slots?([^a-z]|$)|(table of|room for|at most) ${n} (untyped )?addresses")
+set(kinds slots positions unfilled append bytes lines status)
+# The kinds that state the table's capacity, which the guides are held to.
+set(capacity_kinds slots positions unfilled append)
+set(kind_slots "(^|[^a-z0-9])${n}(-| )slots?([^a-z]|$)|(table of|room for|at most) ${n} (untyped )?addresses|(^|[^a-z0-9])${n} appends made")
 set(kind_positions "(^|[^0-9.])0 to ([0-9]+)")
+set(kind_unfilled "(^|[^0-9.])[1-9][0-9]* to ([0-9]+)|past ([0-9]+)")
 set(kind_append "(${ordinal_words}) append")
 set(kind_bytes "(^|[^a-z0-9.])([0-9]+) bytes")
 set(kind_lines "(^|[^a-z0-9])${n} lines")
@@ -177,7 +191,7 @@ function(judge document kind number clause)
   set(fact "")
   if(kind STREQUAL "slots")
     set(fact ${slots})
-  elseif(kind STREQUAL "positions")
+  elseif(kind STREQUAL "positions" OR kind STREQUAL "unfilled")
     set(fact ${last})
   elseif(kind STREQUAL "append")
     set(fact ${past})
@@ -210,8 +224,13 @@ function(judge document kind number clause)
   endif()
 endfunction()
 
-# claims(<document> <prose>): finds and judges every phrase of <prose>.
+# claims(<document> <prose> [<kind>...]): finds and judges every phrase of
+# <prose>, of each kind given (all kinds if none is).
 function(claims document prose)
+  set(read_kinds ${kinds})
+  if(ARGN)
+    set(read_kinds ${ARGN})
+  endif()
   # Paragraphs and parentheses apart, then clauses, in lower case; no
   # brackets, which would hold a CMake list together.
   string(REGEX REPLACE "[][]" " " prose "${prose}")
@@ -233,7 +252,7 @@ function(claims document prose)
     if((about_windows AND WINDOWS) OR (NOT about_windows AND NOT WINDOWS))
       set(here ON)
     endif()
-    foreach(kind IN LISTS kinds)
+    foreach(kind IN LISTS read_kinds)
       if(kind STREQUAL "bytes" AND NOT clause MATCHES "writ|print|output")
         continue()
       endif()
@@ -244,12 +263,14 @@ function(claims document prose)
         if(NOT here)
           continue()
         endif()
+        # The number stated is the phrase's first, or, for a range or a
+        # position, its last.
         string(REGEX MATCHALL "[0-9]+|[a-z]+" words "${phrase}")
         set(number "")
         foreach(word IN LISTS words)
           if(word MATCHES "^[0-9]+$" OR word IN_LIST numbers OR word IN_LIST ordinals)
             value("${word}" number)
-            if(NOT (kind STREQUAL "positions" AND word STREQUAL "0"))
+            if(NOT kind MATCHES "^(positions|unfilled)$")
               break()
             endif()
           endif()
@@ -288,6 +309,63 @@ function(shown_lines document)
   endforeach()
   set(wrong "${wrong}" PARENT_SCOPE)
   set(judged "${judged}" PARENT_SCOPE)
+endfunction()
+
+# pictures(<document> <lines>...): each run of rows "N  null" or
+# "N  0x..." in a code block, a picture of the table as a program prints
+# it, must end at the table's last position.
+function(pictures document)
+  set(row "")
+  foreach(line IN LISTS ARGN ITEMS "(end)")
+    if(line MATCHES "^([0-9]+)  (null|0x[0-9a-f]+)")
+      set(row ${CMAKE_MATCH_1})
+    elseif(NOT row STREQUAL "")
+      if(row EQUAL last)
+        string(APPEND judged "\n  ${document}: a picture of the table that ends at ${row}")
+      else()
+        string(APPEND wrong "\n  ${document} shows a picture of the table that ends at "
+          "position ${row}; its last is ${last}")
+      endif()
+      set(row "")
+    endif()
+  endforeach()
+  set(wrong "${wrong}" PARENT_SCOPE)
+  set(judged "${judged}" PARENT_SCOPE)
+endfunction()
+
+# code_blocks(<text> <variable>): the fenced code blocks of a Markdown
+# <text>, each without its fences and its indentation. So that each is one
+# item of the list, its brackets and semicolons are written as
+# "<lbracket>", "<rbracket>" and "<semicolon>" (restored(<variable>) gives
+# them back).
+function(code_blocks text variable)
+  string(REPLACE "[" "<lbracket>" text "${text}")
+  string(REPLACE "]" "<rbracket>" text "${text}")
+  string(REPLACE ";" "<semicolon>" text "${text}")
+  # A fence may be indented, as in a list item: so are the lines it holds.
+  string(REGEX MATCHALL "\n *```[a-z]*\n[^`]*```" found "\n${text}")
+  set(blocks "")
+  foreach(block IN LISTS found)
+    string(REGEX MATCH "^\n( *)" indent "${block}")
+    string(REPLACE "\n${CMAKE_MATCH_1}" "\n" block "${block}")
+    string(REGEX REPLACE "^\n```[a-z]*\n" "" block "${block}")
+    string(REGEX REPLACE "```$" "" block "${block}")
+    list(APPEND blocks "${block}")
+  endforeach()
+  set(${variable} "${blocks}" PARENT_SCOPE)
+endfunction()
+macro(restored variable)
+  string(REPLACE "<lbracket>" "[" ${variable} "${${variable}}")
+  string(REPLACE "<rbracket>" "]" ${variable} "${${variable}}")
+  string(REPLACE "<semicolon>" ";" ${variable} "${${variable}}")
+endmacro()
+
+# prose(<text> <variable>): a Markdown <text> without its code blocks and
+# code spans.
+function(prose text variable)
+  string(REGEX REPLACE "\n *```[a-z]*\n[^`]*```" "\n" text "\n${text}")
+  string(REGEX REPLACE "`[^`\n]*`" " " text "${text}")
+  set(${variable} "${text}" PARENT_SCOPE)
 endfunction()
 
 # diagram(<block>): the diagram of the table, held to what the
@@ -330,22 +408,19 @@ endfunction()
 # The README: its fenced code blocks, then its prose without them and
 # without code spans.
 file(READ ${README} readme)
-# A fence may be indented, as in a list item: so are the lines it holds.
-string(REGEX MATCHALL "\n *```[a-z]*\n[^`]*```" blocks "\n${readme}")
+code_blocks("${readme}" blocks)
 set(shows_output OFF)
 foreach(block IN LISTS blocks)
-  string(REGEX MATCH "^\n( *)" indent "${block}")
-  string(REPLACE "\n${CMAKE_MATCH_1}" "\n" block "${block}")
-  string(REGEX REPLACE "^\n```[a-z]*\n" "" block "${block}")
-  string(REGEX REPLACE "```$" "" block "${block}")
+  restored(block)
   if(block STREQUAL output_lf)
     set(shows_output ON)
   endif()
   if(block MATCHES "pointer_array")
     diagram("${block}")
   endif()
+  string(REGEX MATCHALL "[^\n]+" block_lines "${block}")
+  pictures(${README} ${block_lines})
   if(NOT WINDOWS)
-    string(REGEX MATCHALL "[^\n]+" block_lines "${block}")
     shown_lines(${README} ${block_lines})
   endif()
 endforeach()
@@ -357,9 +432,8 @@ if(NOT shows_output)
   string(APPEND wrong "\n  ${README} shows nowhere in a code block what the program writes:\n"
     "[${output_lf}]")
 endif()
-string(REGEX REPLACE "\n *```[a-z]*\n[^`]*```" "\n" prose "\n${readme}")
-string(REGEX REPLACE "`[^`\n]*`" " " prose "${prose}")
-claims(${README} "${prose}")
+prose("${readme}" readme_prose)
+claims(${README} "${readme_prose}")
 
 # The manual page: its no-fill blocks, then its text without requests,
 # fonts and escapes, each EXIT STATUS entry read as "status N".
@@ -397,6 +471,22 @@ if(DESCRIPTION)
   file(READ ${DESCRIPTION} description)
   claims("the packages' description" "${description}")
 endif()
+
+# The guides: the table's capacity in their prose, and their code blocks'
+# guard lines and pictures of the table.
+foreach(guide IN LISTS GUIDES)
+  file(READ ${guide} text)
+  code_blocks("${text}" blocks)
+  foreach(block IN LISTS blocks)
+    string(REGEX MATCHALL "[^\n]+" block_lines "${block}")
+    pictures(${guide} ${block_lines})
+    if(NOT WINDOWS)
+      shown_lines(${guide} ${block_lines})
+    endif()
+  endforeach()
+  prose("${text}" guide_prose)
+  claims(${guide} "${guide_prose}" ${capacity_kinds})
+endforeach()
 
 foreach(kind IN LISTS kinds)
   if(found_${kind} EQUAL 0)
