@@ -9,8 +9,8 @@
 #                  where the tests are built: the leg's tests, which decide
 #                  for themselves whether this build can make them
 # In tests.cmake, leg_dir is the leg's folder and leg_prefix the prefix of
-# its tests' names: the folder's name in CamelCase and a dot (clang-cl:
-# ClangCl.). Its tests are mostly the tests of the program's own build run
+# its tests' names: the folder's name in CamelCase and a dot (legs/a-b:
+# AB.). Its tests are mostly the tests of the program's own build run
 # against the leg's, and skip where those do: each line of
 # tests/expected_skips.txt holds for a test of a leg under its prefix too
 # (tests/cmake/skip_policy.cmake), and the hosted runners' skips are
