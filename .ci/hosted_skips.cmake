@@ -4,12 +4,13 @@
 # too must be declared for that system. The windows workflow's skips under
 # Wine (no strace, valgrind, /dev/full or SIGPIPE: Windows has none of them)
 # must be declared for test:windows, by the name that the hosted build gives
-# the test (without the Ucrt. or ClangCl. of the builds that only the windows
-# workflow makes); the arm64 workflow's skips under qemu-user (no strace or
-# valgrind that can look inside the program: macOS has neither) for
-# test:macos. The other way too: a test declared for test:windows that the
-# windows workflow ran under Wine, where a Windows build has Windows' facts,
-# must have skipped there. A workflow's skips are read from its test list
+# the test (each line holds for the tests of the legs, the builds that only
+# the windows workflow makes, under their prefixes too: skip_policy.cmake);
+# the arm64 workflow's skips under qemu-user (no strace or valgrind that
+# can look inside the program: macOS has neither) for test:macos. The
+# other way too: a test declared for test:windows that the windows workflow
+# ran under Wine, where a Windows build has Windows' facts, must have
+# skipped there. A workflow's skips are read from its test list
 # (ctest --show-only=json-v1): where its strict run passed, the tests that
 # the policy expects to skip are those that skipped. Every name declared
 # for a hosted system must also be a test of this project's.
@@ -62,10 +63,6 @@ endfunction()
 read_tests(native_tests unused "${NATIVE}")
 read_tests(windows_tests windows_skips "${WINDOWS}" windows_wine_tests)
 read_tests(emulated_tests emulated_skips "${EMULATED}")
-list(TRANSFORM windows_tests REPLACE "^(Ucrt|ClangCl)\\." "")
-list(TRANSFORM windows_skips REPLACE "^(Ucrt|ClangCl)\\." "")
-list(TRANSFORM windows_wine_tests REPLACE "^(Ucrt|ClangCl)\\." "")
-list(REMOVE_DUPLICATES windows_skips)
 set(all_tests ${native_tests} ${windows_tests})
 
 set(failures "")

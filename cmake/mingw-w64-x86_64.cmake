@@ -5,9 +5,8 @@
 #   POINTER_TABLE_DEMO_WINE_CONTROL  wine.sh with Wine's programs and its
 #       directory: add "start", "stop" or "run PROGRAM [ARG...]" (see wine.sh)
 #   POINTER_TABLE_DEMO_TEST_DRIVE    Z:, the drive under which a Windows
-#       program sees the build host's file system
-#   POINTER_TABLE_DEMO_CLANG_CL_TOOLCHAIN  clang-cl-x86_64.cmake: the tests
-#       also run against the program as MSVC's path builds it, with clang-cl
+#       program sees the build host's file system: its programs run under
+#       Wine here, whose headers and libraries a leg may build with too
 #   POINTER_TABLE_DEMO_MINGW_PRINTF  ON: C++ code's printf is MinGW-w64's
 #       own (libstdc++ asks for it), which reports a missing standard
 #       output only in the stream's error flag
@@ -49,5 +48,4 @@ else()
     "package wine64)")
 endif()
 set(POINTER_TABLE_DEMO_TEST_DRIVE Z:)
-set(POINTER_TABLE_DEMO_CLANG_CL_TOOLCHAIN ${CMAKE_CURRENT_LIST_DIR}/clang-cl-x86_64.cmake)
 set(POINTER_TABLE_DEMO_MINGW_PRINTF ON)

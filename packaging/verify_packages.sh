@@ -397,7 +397,7 @@ if [[ -n $windows ]]; then
 	check_contents "$(basename "$zip")" zip "$scratch/listing"
 	check_links "$(basename "$zip")" "$(echo "$scratch/zip"/*/share/doc/pointer-table-demo)"
 	check_zip_entries "$(basename "$zip")" "$zip"
-	# The programs beside the package (the UCRT build too) and the one in it.
+	# The programs beside the package (each that the build made) and the one in it.
 	for exe in "$windows"/*.exe "$scratch/zip"/*/bin/*.exe; do
 		if [[ ! -f $exe ]]; then
 			fail "no program: nothing matches $exe"

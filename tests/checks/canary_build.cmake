@@ -1,6 +1,8 @@
 # For the canaries compiled with the program's own settings
 # (tests/checks/warning_canary): include() this, then call
-# canary_build(<variable>), which configures them in a scratch directory of
+# canary_build(<variable> [CANARIES <source>...]), which configures them
+# (the warning canary, and each <source> as a target <name>_canary, <name>
+# the source's name without its extension) in a scratch directory of
 # this run's own under SCRATCH, made as the build under test is made: its
 # GENERATOR and MAKE_PROGRAM, and where given its TOOLCHAIN (with TRIPLET,
 # the target's, for the Linux cross toolchain), CXX_COMPILER,
@@ -10,7 +12,7 @@
 # With WITHOUT_BUILD_FLAGS, the build's flags are left out, and CXXFLAGS,
 # which would give them again: the canaries are built with CMake's (and the
 # toolchain's) defaults and the program's settings alone. For a build that this
-# one makes as a part of itself, such as the clang-cl build, BUILD_CACHE
+# one makes as a part of itself, such as a leg's (legs/), BUILD_CACHE
 # names that build's CMakeCache.txt, CONFIG and the flags are what it
 # holds, and ERRORS is what that build generated for its program target
 # (pointer_table_demo_settings.cmake beside its cache): what that build
@@ -42,7 +44,7 @@ if(BUILD_CACHE)
 endif()
 
 function(canary_build variable)
-  cmake_parse_arguments(PARSE_ARGV 1 arg WITHOUT_BUILD_FLAGS "" "")
+  cmake_parse_arguments(PARSE_ARGV 1 arg WITHOUT_BUILD_FLAGS "" CANARIES)
   include(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/scratch_directory.cmake)
   scratch_directory(build ${SCRATCH})
   set(options "")
@@ -70,7 +72,7 @@ function(canary_build variable)
       -G ${GENERATOR} -D "CMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}"
       -D "CMAKE_BUILD_TYPE=${CONFIG}"
       -D CMAKE_COMPILE_WARNING_AS_ERROR=${ERRORS}
-      -D "DEMO_SOURCE_DIR=${SOURCE_DIR}" ${options}
+      -D "DEMO_SOURCE_DIR=${SOURCE_DIR}" "-DDEMO_CANARIES=${arg_CANARIES}" ${options}
     OUTPUT_VARIABLE out ERROR_VARIABLE out RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "the canaries' build did not configure:\n${out}")

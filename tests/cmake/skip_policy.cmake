@@ -28,6 +28,9 @@
 # (run_check.cmake). A whole suite, or the whole of a label (googletest,
 # or a folder's own), passes; a run narrowed within one fails.
 
+# The legs (legs/), whose tests are named with prefixes of their own.
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/legs.cmake)
+
 set(pointer_table_demo_skip_marker "\\[  SKIPPED \\]|(^|\n)Skipped: ")
 
 # pointer_table_demo_skip_policy(STRICT <bool> WORKFLOW <name> SKIPS <file>
@@ -104,9 +107,18 @@ endfunction()
 #     <platform> [<fact>...])
 # The skips that the file SKIPS expects in WORKFLOW on PLATFORM, for a build
 # of which the facts are true: regular expressions over whole test names in
-# <patterns>, their reasons in <reasons>.
+# <patterns>, their reasons in <reasons>. Each holds for the test that a
+# line names and for that test of every leg, under the leg's prefix: a
+# leg's tests are the tests of another build, which skip as those do.
 function(pointer_table_demo_listed_skips patterns reasons skips workflow platform)
   set(facts ${ARGN})
+  pointer_table_demo_leg_prefixes(prefixes "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../..")
+  set(leg_prefix "")
+  if(prefixes)
+    list(TRANSFORM prefixes REPLACE "\\." "\\\\.")
+    list(JOIN prefixes "|" leg_prefix)
+    set(leg_prefix "(${leg_prefix})?")
+  endif()
   file(STRINGS "${skips}" lines REGEX "^([a-z0-9:,-]+|\\*|\\[[a-z]+\\]) ")
   # [<fact>] stands for every workflow whose build that fact is true of.
   set(fact_keys "")
@@ -134,7 +146,7 @@ function(pointer_table_demo_listed_skips patterns reasons skips workflow platfor
       # Test names hold letters, digits, . / and _ alone; * is any text.
       string(REPLACE "." "\\." pattern "${CMAKE_MATCH_2}")
       string(REPLACE "*" ".*" pattern "${pattern}")
-      list(APPEND found_patterns "^${pattern}$")
+      list(APPEND found_patterns "^${leg_prefix}${pattern}$")
       list(APPEND found_reasons "${reason}")
     endif()
   endforeach()

@@ -1,9 +1,10 @@
 # What the clang-cl build needs, found or named: clang-cl, lld-link,
 # llvm-lib and llvm-mt, Wine's MSVC-style headers and its UCRT import
 # library, and libc++'s headers; and llvm-readobj, from the same package as
-# llvm-lib, with which the tests read what its objects ask the linker for. Read by the toolchain file, and by a build
-# that makes the clang-cl build part of itself, so that its configure stops,
-# naming what is missing and the package that has it.
+# llvm-lib, with which the tests read what its objects ask the linker for.
+# Read by the toolchain file, and by the tests that make the clang-cl build
+# part of their build (tests.cmake), so that its configure stops, naming
+# what is missing and the package that has it.
 find_program(CLANG_CL_PROGRAM NAMES clang-cl clang-cl-14 PATHS /usr/lib/llvm-14/bin NO_CACHE)
 find_program(LLD_LINK_PROGRAM NAMES lld-link lld-link-14 NO_CACHE)
 find_program(LLVM_LIB_PROGRAM NAMES llvm-lib llvm-lib-14 NO_CACHE)
@@ -39,7 +40,7 @@ if(clang_cl_missing)
   if(COMMAND pointer_table_demo_need_for_tests)
     pointer_table_demo_need_for_tests("${clang_cl_missing}")
   else()
-    include(${CMAKE_CURRENT_LIST_DIR}/../toolchain_refusal.cmake)
+    include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/toolchain_refusal.cmake)
     pointer_table_demo_refuse("${clang_cl_missing}.")
   endif()
 endif()

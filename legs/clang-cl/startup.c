@@ -2,7 +2,7 @@
  * Stands in for the start-up code of Microsoft's C runtime (the
  * mainCRTStartup of its libcmt.lib and vcruntime.lib), which cannot be had
  * on Linux, so that clang-cl can link a console program against the UCRT
- * alone: the build that cmake/clang-cl-x86_64.cmake makes to prove the
+ * alone: the build that toolchain.cmake, beside this, makes to prove the
  * program's MSVC path. It is test scaffolding, not part of the program.
  *
  * What it does, as Microsoft's does: sets the /GS security cookie, gets

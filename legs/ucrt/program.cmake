@@ -1,3 +1,7 @@
+# The UCRT build: with MinGW-w64, the program built a second time, against
+# the Universal C Runtime, as pointer_table_demo_ucrt; its tests are in
+# tests.cmake beside this.
+#
 # pointer_table_demo_ucrt_program(<target> <source>)
 #
 # MinGW-w64 links msvcrt.dll by default; Microsoft's compiler and MSYS2's
@@ -25,3 +29,5 @@ function(pointer_table_demo_ucrt_program target source)
   target_link_options(${target} PRIVATE "-specs=${ucrt_specs}")
   target_link_libraries(${target} PRIVATE pointer_table_demo_settings)
 endfunction()
+
+pointer_table_demo_ucrt_program(pointer_table_demo_ucrt ${PROJECT_SOURCE_DIR}/main.cpp)

@@ -4,13 +4,13 @@
 # and libwine-dev). Microsoft's compiler, headers and start-up code cannot
 # be had on Linux; this is the nearest build of the program's MSVC path:
 # CMake's MSVC branch, MSVC-mode warnings, the static runtime setting, and
-# the UCRT's own printf, flush, close and exit. clang-cl/startup.c stands in
+# the UCRT's own printf, flush, close and exit. startup.c, beside this, stands in
 # for Microsoft's start-up. Programs link against the C runtime alone: there
 # is no compiled C++ library for Windows here, so GoogleTest cannot link.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR AMD64)
 
-include(${CMAKE_CURRENT_LIST_DIR}/clang-cl/find_tools.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/find_tools.cmake)
 set(CMAKE_C_COMPILER ${CLANG_CL_PROGRAM})
 set(CMAKE_CXX_COMPILER ${CLANG_CL_PROGRAM})
 set(CMAKE_C_COMPILER_TARGET x86_64-pc-windows-msvc)
@@ -29,7 +29,7 @@ set(CMAKE_CXX_FLAGS_INIT "-imsvc ${libcxx_headers} ${system_headers}")
 # library in place of Microsoft's runtime libraries. A change to its source
 # configures the tree again, and a build relinks the programs that list
 # POINTER_TABLE_DEMO_CLANG_CL_STARTUP in their LINK_DEPENDS.
-set(startup_source ${CMAKE_CURRENT_LIST_DIR}/clang-cl/startup.c)
+set(startup_source ${CMAKE_CURRENT_LIST_DIR}/startup.c)
 set(POINTER_TABLE_DEMO_CLANG_CL_STARTUP ${CMAKE_BINARY_DIR}/pointer_table_demo_startup.obj)
 separate_arguments(startup_flags NATIVE_COMMAND "${system_headers}")
 execute_process(
