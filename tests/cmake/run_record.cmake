@@ -1,11 +1,13 @@
 # Records that a test ran, in the directory of the run's own that the skip
 # policy names in POINTER_TABLE_DEMO_RUN_RECORDS (skip_policy.cmake), then
 # does the test's work: a script given after this one with -P, FAIL's
-# message as a failure, or the command after --, whose output passes
-# through and whose failing status fails the test.
+# message as a failure, or the command that COMMAND lists, whose output
+# passes through and whose failing status fails the test. (The command is
+# a variable, not arguments after --, which cmake reads as its own where
+# they look like its options: an emulator's -L among them.)
 #   cmake -D POINTER_TABLE_DEMO_TEST=<name> -P run_record.cmake [-D ... -P <script>]
 #   cmake -D POINTER_TABLE_DEMO_TEST=<name> -D FAIL=<message> -P run_record.cmake
-#   cmake -D POINTER_TABLE_DEMO_TEST=<name> -P run_record.cmake -- <command>...
+#   cmake -D POINTER_TABLE_DEMO_TEST=<name> -D "COMMAND=<command;...>" -P run_record.cmake
 cmake_policy(VERSION 3.25)
 if(DEFINED ENV{POINTER_TABLE_DEMO_RUN_RECORDS} AND IS_DIRECTORY "$ENV{POINTER_TABLE_DEMO_RUN_RECORDS}")
   string(MD5 record "${POINTER_TABLE_DEMO_TEST}")
@@ -14,16 +16,7 @@ endif()
 if(NOT "${FAIL}" STREQUAL "")
   message(FATAL_ERROR "${FAIL}")
 endif()
-set(command "")
-set(after OFF)
-math(EXPR last "${CMAKE_ARGC} - 1")
-foreach(i RANGE ${last})
-  if(after)
-    list(APPEND command "${CMAKE_ARGV${i}}")
-  elseif(CMAKE_ARGV${i} STREQUAL "--")
-    set(after ON)
-  endif()
-endforeach()
+set(command "${COMMAND}")
 if(command)
   execute_process(COMMAND ${command} RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
