@@ -11,6 +11,7 @@
 # list of tests DIR/tests.json. No test may fail.
 user_toolchain_suite() {
 	local toolchain=$1 dir=$2
+	mkdir -p "$(dirname "$dir")" # the log lies beside the tree, in a clone with no build/ yet
 	cmake -S . -B "$dir" -G Ninja -D CMAKE_BUILD_TYPE=Release \
 		-D CMAKE_TOOLCHAIN_FILE="$PWD/tests/toolchains/$toolchain" >"$dir.log" 2>&1 &&
 		cmake --build "$dir" >>"$dir.log" 2>&1 &&

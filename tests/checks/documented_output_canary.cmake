@@ -14,6 +14,7 @@ cmake_policy(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/skip.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/scratch_directory.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/rejects.cmake)
+skip_or_run("${SKIP_REASON}") # the program cannot run here, as the check says
 scratch_directory(work ${SCRATCH})
 set(check ${CMAKE_CURRENT_LIST_DIR}/documented_output.cmake)
 
