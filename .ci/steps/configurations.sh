@@ -2,7 +2,8 @@
 # Sourced by .ci/run: functions only.
 
 # A multi-configuration tree, as Visual Studio's users meet one (here Ninja
-# Multi-Config), built Release and then Debug. ctest -C Release must run
+# Multi-Config, a plain build with CI=false, against libc++, whose
+# GoogleTest must come from its sources), built Release and then Debug. ctest -C Release must run
 # the Release programs and ctest -C Debug the Debug ones, each passing:
 # every GoogleTest program's test, and no command of any test, names the
 # other's, as each run prints its commands. RelWithDebInfo, which was never
@@ -13,7 +14,10 @@ configurations_tested_apart() {
 	local config other first lists
 	tree=$(mktemp -d)
 	trap 'rm -rf "$tree"' EXIT
-	cmake -S . -B "$tree/b" -G "Ninja Multi-Config" >"$tree/configure.log" 2>&1 ||
+	export CI=false
+	cmake -S . -B "$tree/b" -G "Ninja Multi-Config" \
+		-D CMAKE_C_COMPILER=clang -D CMAKE_CXX_COMPILER=clang++ -D CMAKE_CXX_FLAGS=-stdlib=libc++ \
+		>"$tree/configure.log" 2>&1 ||
 		{ cat "$tree/configure.log"; exit 1; }
 	for config in Release Debug; do
 		cmake --build "$tree/b" --config "$config" >"$tree/build-$config.log" 2>&1 ||
