@@ -1,7 +1,7 @@
-// Writes through the address of the constant text. The table hands back a
-// const void *, but const_cast takes the const away without a warning; the
-// text lies in read-only memory, so the write is undefined behaviour and,
-// on the usual systems, ends the program.
+// Writes through the address of the constant text, a string literal and so
+// a const object. The table hands back a const void *, but const_cast takes
+// the const away without a warning; the write is undefined behaviour and, as
+// the text lies in read-only memory on the usual systems, ends the program.
 int demonstration_main();
 #include "main.cpp" // the program's table and operations, its main renamed
 #undef main
