@@ -76,6 +76,8 @@ install_missing() {
 		DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 	fi
 }
+# apt_updated: the package lists, updated once a run; what apt-get update
+# says goes to standard error, as would_upgrade's caller reads its output.
 apt_updated() {
-	[[ -e $step_logs/apt-updated ]] || { apt-get update && touch "$step_logs/apt-updated"; }
+	[[ -e $step_logs/apt-updated ]] || { apt-get update >&2 && touch "$step_logs/apt-updated"; }
 }
