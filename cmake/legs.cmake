@@ -6,8 +6,10 @@
 #   program.cmake  (if it has one) read where the leg is brought in, at the
 #                  top level: what it builds besides the program
 #   tests.cmake    read in tests/ once every test helper there is defined,
-#                  where the tests are built: the leg's tests, which decide
-#                  for themselves whether this build can make them
+#                  where the tests are built (as each file named in the
+#                  global property pointer_table_demo_test_files is): the
+#                  leg's tests, which decide for themselves whether this
+#                  build can make them
 # In tests.cmake, leg_dir is the leg's folder and leg_prefix the prefix of
 # its tests' names: the folder's name in CamelCase and a dot (legs/a-b:
 # AB.). Its tests are mostly the tests of the program's own build run
@@ -27,7 +29,8 @@ macro(pointer_table_demo_leg folder)
   if(EXISTS ${pointer_table_demo_leg_dir}/program.cmake)
     include(${pointer_table_demo_leg_dir}/program.cmake)
   endif()
-  list(APPEND pointer_table_demo_legs ${pointer_table_demo_leg_dir})
+  set_property(GLOBAL APPEND PROPERTY pointer_table_demo_test_files
+    ${pointer_table_demo_leg_dir}/tests.cmake)
 endmacro()
 
 # pointer_table_demo_leg_prefix(<variable> <folder>): the prefix of the

@@ -35,11 +35,8 @@ missing_tools_named() {
 	junit=$work/junit.xml
 	ctest --test-dir "$work/build" -R "^${test//./\\.}\$" --output-junit "$junit" --no-tests=error \
 		>"$work/ctest.log" 2>&1 || { cat "$work/ctest.log"; exit 1; }
-	# The test's record, up to the end of its entry: skipped, and why.
-	awk -v start="<testcase name=\"$test\" " '
-		index($0, start) { inside = 1 }
-		inside { print }
-		inside && /<\/testcase>/ { exit }' "$junit" >"$work/entry.xml"
+	# The test's record: skipped, and why.
+	junit_entry "$junit" "$test" >"$work/entry.xml"
 	grep -q 'status="notrun"' "$work/entry.xml" &&
 		grep -qF "${1%%:*} was not found (on Debian: the package ${1#*:})" "$work/entry.xml" ||
 		{ cat "$work/ctest.log" "$work/entry.xml"; echo "FAILED: without ${1%%:*}, $test is not shown skipped, naming its package" >&2; exit 1; }

@@ -3,8 +3,9 @@
 # lines of the table of architectures that name it), every line of that
 # table, and every way of building the packages.
 must_have_passed() {
-	local kind name workflow entry function what missing=() ran=()
+	local kind name workflow entry function what listed missing=() ran=()
 	declare -A covered=()
+	listed=$(cmake -P .ci/what_must_run.cmake) || return 1
 	for name in "${package_workflows[@]}"; do
 		[[ -z ${step_passed[$reference]:-} ]] || covered[$name]=1
 	done
@@ -14,7 +15,7 @@ must_have_passed() {
 			[[ -n ${step_passed[$(architecture_named "$name")]:-} ]] || missing+=("$(architecture_named "$name")")
 			[[ -z ${step_passed[$(architecture_named "$name")]:-} ]] || covered[$workflow]=1
 		fi
-	done < <(cmake -P .ci/what_must_run.cmake)
+	done <<<"$listed"
 	while read -r kind name workflow; do
 		case $kind in
 		workflow) [[ -n ${step_passed[$(workflow_named "$name")]:-} || -n ${covered[$name]:-} ]] ||
@@ -24,7 +25,7 @@ must_have_passed() {
 		*) echo "::: FAILED: .ci/what_must_run.cmake printed: $kind $name $workflow" >&2; return 1 ;;
 		esac
 		ran+=("$kind $name")
-	done < <(cmake -P .ci/what_must_run.cmake)
+	done <<<"$listed"
 	for entry in "${ways[@]}"; do
 		IFS='|' read -r function what _ <<<"$entry"
 		[[ -n ${step_passed[$what]:-} ]] || missing+=("$what ($function)")

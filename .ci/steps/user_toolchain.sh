@@ -21,19 +21,6 @@ user_toolchain_suite() {
 	ctest --test-dir "$dir" --show-only=json-v1 >"$dir/tests.json"
 }
 
-# junit_entry JUNIT TEST: the record of TEST, up to the end of its entry.
-junit_entry() {
-	awk -v start="<testcase name=\"$2\" " '
-		index($0, start) { inside = 1 }
-		inside { print }
-		inside && /<\/testcase>/ { exit }' "$1"
-}
-
-# junit_names JUNIT STATUS: the tests recorded with STATUS (run, notrun).
-junit_names() {
-	sed -n "s/^[[:space:]]*<testcase name=\"\([^\"]*\)\" .* status=\"$2\".*/\1/p" "$1"
-}
-
 # With the emulator every test passes or skips, saying why, and the
 # programs for the target ran: the target test, which reads what the code
 # runs with, and the guard's death tests, whose emulator adds a line of its

@@ -4,14 +4,20 @@
 # programs, as <name> <target> pairs, is pointer_table_demo_hazard_programs.
 set(hazard_checks ${CMAKE_CURRENT_LIST_DIR}/../checks)
 
-# Each hazard program run as a learner runs it; their paths reach the test
-# in hazard_programs.hpp.
+# Each hazard program's path, as the GoogleTest program reads them (entries,
+# for hazard_programs.hpp) and as the documents' runs do (runnables,
+# <name>=<path>, below).
 set(entries "")
+set(runnables "")
 set(programs ${pointer_table_demo_hazard_programs})
 while(programs)
   list(POP_FRONT programs name target)
   string(APPEND entries "    {\"${name}\", \"$<TARGET_FILE:${target}>\"},\n")
+  list(APPEND runnables "${name}=$<TARGET_FILE:${target}>")
 endwhile()
+
+# Each hazard program run as a learner runs it; their paths reach the test
+# in hazard_programs.hpp.
 set(dir "${CMAKE_CURRENT_BINARY_DIR}/generated/hazard_tests/$<CONFIG>")
 file(GENERATE OUTPUT "${dir}/hazard_programs.hpp" CONTENT "#pragma once
 // Written by CMake: the hazard programs that the build makes.
@@ -50,13 +56,7 @@ set_tests_properties(Hazards.ClangTidy.ReportsALocalLeftInTheTable PROPERTIES LA
 # as the documents' own commands run them (checks/documented_runs.cmake).
 # The exercises run wrong_type for a big-endian machine as well, and the
 # hazards clang-tidy.
-set(entries "")
-set(programs ${pointer_table_demo_hazard_programs})
-while(programs)
-  list(POP_FRONT programs name target)
-  list(APPEND entries "${name}=$<TARGET_FILE:${target}>")
-endwhile()
-string(REPLACE ";" "$<SEMICOLON>" entries "${entries}")
+string(REPLACE ";" "$<SEMICOLON>" runnables "${runnables}")
 set(exercise_skip_reason "")
 foreach(tool IN ITEMS s390x-linux-gnu-g++:g++-s390x-linux-gnu qemu-s390x:qemu-user
     clang-tidy:clang-tidy)
@@ -73,7 +73,7 @@ pointer_table_demo_script_test(Hazards.Docs.ShowWhatTheProgramsPrint
   ${hazard_checks}/documented_runs.cmake
   -D "SOURCE_DIR=${PROJECT_SOURCE_DIR}" -D "BUILD_DIR=${PROJECT_BINARY_DIR}"
   -D "DOCUMENTS=README.md$<SEMICOLON>docs/hazards.md$<SEMICOLON>docs/exercises.md"
-  -D "PROGRAMS=${entries}" -D "SCRATCH=${scratch}/documented_runs"
+  -D "PROGRAMS=${runnables}" -D "SCRATCH=${scratch}/documented_runs"
   -D "SKIP_REASON=${exercise_skip_reason}")
 set_tests_properties(Hazards.Docs.ShowWhatTheProgramsPrint PROPERTIES TIMEOUT 300
   LABELS hazards)
