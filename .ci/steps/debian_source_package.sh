@@ -7,9 +7,9 @@
 # in the source package (dpkg-source -b of the same tree). The .deb is then
 # held to what the packages must hold, as the package workflow's is
 # (verify_packages.sh --debian: its files, their modes, owners and dates,
-# its fields, changelog and program); and a copy of it with its README compressed, as dh_compress
-# leaves it without -X.md (which breaks the README's links), must be
-# refused for it.
+# its fields, changelog and program); and a copy of it with its README
+# compressed, as dh_compress leaves it without -X.md (which breaks the
+# README's links), must be refused for it.
 debian_source_package() {
 	local version tree log tests count tags deb
 	debian=$(mktemp -d)
