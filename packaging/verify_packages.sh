@@ -137,6 +137,8 @@ check_links() {
 # sources (but for build/, where the exercises' programs are built).
 check_named() {
 	local what=$1 docdir=$2 word count=0 missing=0
+	# Sources without exercises ship none: there is nothing to name.
+	[[ -f $here/../docs/exercises.md ]] || return 0
 	if [[ ! -f $docdir/docs/exercises.md ]]; then
 		fail "$1 holds no docs/exercises.md"
 		return
