@@ -133,8 +133,9 @@ check_links() {
 
 # check_named WHAT DOCDIR: every file of the sources that the exercises in
 # DOCDIR (docs/exercises.md) name, word for word, is in DOCDIR's examples,
-# where a learner does them: the words that are a file's path in these
-# sources (but for build/, where the exercises' programs are built).
+# where a learner does them, or is a document of DOCDIR's own: the words
+# that are a file's path in these sources (but for build/, where the
+# exercises' programs are built).
 check_named() {
 	local what=$1 docdir=$2 word count=0 missing=0
 	# Sources without exercises ship none: there is nothing to name.
@@ -146,7 +147,7 @@ check_named() {
 	while read -r word; do
 		[[ -n $word && $word != /* && $word != build/* && $word != *..* && -f $here/../$word ]] || continue
 		count=$((count + 1))
-		if [[ ! -f $docdir/examples/$word ]]; then
+		if [[ ! -f $docdir/examples/$word && ! -f $docdir/$word ]]; then
 			fail "docs/exercises.md in $what names $word, which its examples do not hold"
 			missing=$((missing + 1))
 		fi
@@ -155,7 +156,7 @@ check_named() {
 	if [[ $count -eq 0 ]]; then
 		fail "docs/exercises.md in $what names no file of the sources"
 	elif [[ $missing -eq 0 ]]; then
-		echo "ok: the $count files of the sources that the exercises in $what name are in its examples"
+		echo "ok: the $count files of the sources that the exercises in $what name are in its examples or documents"
 	fi
 }
 
