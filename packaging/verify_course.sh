@@ -4,8 +4,9 @@
 # directory of their own, they configure with CMake alone, by the presets
 # that they carry (cmake --preset hazards, then the workflow that the
 # exercises show), with FETCHCONTENT_FULLY_DISCONNECTED=ON and GoogleTest
-# kept from being found; their build asks for no GoogleTest, builds every
-# hazard program, and each program, run from the copy, runs and ends as
+# kept from being found; their build asks for no GoogleTest and builds
+# every hazard program; their hazards/ configured on its own refuses in one
+# error that says what to run; and each program, run from the copy, ends as
 # the package's own documents show it (hazards/checks/documented_runs.cmake,
 # given the copy as the source tree and the documents of the package).
 #
@@ -53,6 +54,18 @@ grep -Ei 'gtest|googletest' "$course/build/hazards/CMakeCache.txt" |
 [[ ! -s $scratch/googletest ]] ||
 	fail "the build of the examples of $name looks for GoogleTest: $(head -n 1 "$scratch/googletest")"
 echo "ok: the examples of $name configure and build offline, without GoogleTest"
+
+# Their hazards/ configured on its own refuses, in one error that says
+# what to run instead.
+if cmake -S "$course/hazards" -B "$scratch/alone" >"$scratch/alone.log" 2>&1; then
+	fail "the hazards/ of the examples of $name configures on its own, as though it built something" \
+		"$scratch/alone.log"
+fi
+[[ $(grep -c '^CMake Error' "$scratch/alone.log") -eq 1 ]] &&
+	tr -s '[:space:]' ' ' <"$scratch/alone.log" | grep -qF 'run cmake --workflow --preset hazards there' ||
+	fail "the hazards/ of the examples of $name, configured on its own, does not say in one error what to run" \
+		"$scratch/alone.log"
+echo "ok: the hazards/ of the examples of $name, configured on its own, says what to run instead"
 
 # The programs that the copy's build made, as the documents run them.
 programs=()
