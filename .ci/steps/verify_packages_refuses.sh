@@ -5,8 +5,9 @@
 # broken_depends, broken_comment and broken_installed_size, with refuses;
 # the Windows build's by broken_pe_time, with refuses_windows. The
 # examples of the .deb are broken by broken_examples_named, with refuses,
-# and by broken_examples_main and broken_examples_build, which
-# verify_course.sh must refuse, with refuses_course.
+# and by broken_examples_main, broken_examples_build and
+# broken_examples_undebugged, which verify_course.sh must refuse, with
+# refuses_course.
 # broken_tar_gz DIR: the .tar.gz in DIR has lost its LICENSE.
 broken_tar_gz() {
 	local tgz top
@@ -97,6 +98,13 @@ broken_examples_build() {
 	examples_edited "$1" 'grep -q "^set(POINTER_TABLE_DEMO_HAZARDS ON)$" CMakeLists.txt
 		sed -i "/^set(POINTER_TABLE_DEMO_HAZARDS ON)$/d" CMakeLists.txt'
 }
+# broken_examples_undebugged DIR: the examples' CMakeLists.txt of the .deb
+# in DIR no longer builds Debug by default: the programs build and run, but
+# a sanitizer's report names no line of their sources.
+broken_examples_undebugged() {
+	examples_edited "$1" 'grep -q "^  set(CMAKE_BUILD_TYPE Debug " CMakeLists.txt
+		sed -i "/^  set(CMAKE_BUILD_TYPE Debug /d" CMakeLists.txt'
+}
 # broken_examples_named DIR: the .deb in DIR has lost the expected output
 # of its examples, which the exercises name.
 broken_examples_named() { examples_edited "$1" 'rm tests/expected_output.txt'; }
@@ -173,4 +181,7 @@ verify_packages_refuses() {
 		'^FAILED: the examples of .*\.deb, copied out, do not build: '
 	refuses_course "a .deb whose examples' CMakeLists.txt builds no hazard" broken_examples_build \
 		'^FAILED: the build of the examples of .*\.deb made no program$'
+	refuses_course "a .deb whose examples build without debugging information" broken_examples_undebugged \
+		'^FAILED: the hazard programs built from the examples of .*\.deb do not run as its documents show$' \
+		'is shown printing ".*in main hazards/block_ends\.cpp:14"'
 }
