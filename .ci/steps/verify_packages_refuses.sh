@@ -178,7 +178,7 @@ verify_packages_refuses() {
 	refuses "a .deb whose examples lack a file that the exercises name" broken_examples_named \
 		'^FAILED: docs/exercises\.md in .*\.deb names tests/expected_output\.txt, which its examples do not hold$'
 	refuses_course "a .deb whose examples lack their main.cpp" broken_examples_main \
-		'^FAILED: the examples of .*\.deb, copied out, do not build: '
+		'^FAILED: the examples of .*\.deb, copied out, do not (configure|build): '
 	refuses_course "a .deb whose examples' CMakeLists.txt builds no hazard" broken_examples_build \
 		'^FAILED: the build of the examples of .*\.deb made no program$'
 	refuses_course "a .deb whose examples build without debugging information" broken_examples_undebugged \
