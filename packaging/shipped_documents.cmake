@@ -4,7 +4,10 @@
 # sources that a document links to (main.cpp, say) is installed, as its
 # source, under examples/ there, Debian's place for examples, and the
 # installed documents' links lead to it. Nothing of it is built: the
-# programs of a folder linked to are never installed.
+# programs of a folder linked to are never installed. A folder linked to
+# may hold course/, the build of the examples on their own: its files are
+# installed at the top of examples/, where they build that folder from a
+# copy of the examples as the sources build it.
 #
 # pointer_table_demo_ship_documents(<documentation directory>)
 include(${PROJECT_SOURCE_DIR}/cmake/relative_links.cmake)
@@ -68,7 +71,11 @@ function(pointer_table_demo_ship_documents docdir)
       # project's build: the examples are what the documents show.
       install(DIRECTORY ${top}/${example} DESTINATION ${docdir}/${parent}
         FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
-        PATTERN tests EXCLUDE PATTERN checks EXCLUDE)
+        PATTERN tests EXCLUDE PATTERN checks EXCLUDE PATTERN course EXCLUDE)
+      if(IS_DIRECTORY ${top}/${example}/course)
+        install(DIRECTORY ${top}/${example}/course/ DESTINATION ${docdir}/examples
+          FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+      endif()
     else()
       install(FILES ${top}/${example} DESTINATION ${docdir}/${parent} ${mode})
     endif()

@@ -7,8 +7,9 @@
 # that packaging/contents.txt lists for it; each .deb passes lintian, is for
 # its processor, depends on libc6 alone, and carries the changelog of its
 # own version; in each installation and package, every relative link of the
-# README and docs/ leads to a file that it holds. And that each package was
-# made as
+# README and docs/ leads to a file that it holds, and every file of the
+# sources that the exercises name is in its examples. And that each package
+# was made as
 # packaging/reproducible_packages.cmake makes it: every entry of each .deb
 # (data and control), .tar.gz and .zip is owned by root (0/0, named
 # root/root; the .zip records no owner, nor any extra field that would
@@ -130,6 +131,35 @@ check_links() {
 	fi
 }
 
+# check_named WHAT DOCDIR: every file of the sources that the exercises in
+# DOCDIR (docs/exercises.md) name, word for word, is in DOCDIR's examples,
+# where a learner does them, or is a document of DOCDIR's own: the words
+# that are a file's path in these sources (but for build/, where the
+# exercises' programs are built).
+check_named() {
+	local what=$1 docdir=$2 word count=0 missing=0
+	# Sources without exercises ship none: there is nothing to name.
+	[[ -f $here/../docs/exercises.md ]] || return 0
+	if [[ ! -f $docdir/docs/exercises.md ]]; then
+		fail "$1 holds no docs/exercises.md"
+		return
+	fi
+	while read -r word; do
+		[[ -n $word && $word != /* && $word != build/* && $word != *..* && -f $here/../$word ]] || continue
+		count=$((count + 1))
+		if [[ ! -f $docdir/examples/$word && ! -f $docdir/$word ]]; then
+			fail "docs/exercises.md in $what names $word, which its examples do not hold"
+			missing=$((missing + 1))
+		fi
+	done < <(tr -s '[:space:]`"'"'"'()<>|;,' '\n' <"$docdir/docs/exercises.md" | tr -d '[]' |
+		sed 's/[.:]$//' | LC_ALL=C sort -u)
+	if [[ $count -eq 0 ]]; then
+		fail "docs/exercises.md in $what names no file of the sources"
+	elif [[ $missing -eq 0 ]]; then
+		echo "ok: the $count files of the sources that the exercises in $what name are in its examples or documents"
+	fi
+}
+
 only() { # only DIR PATTERN: the one file in DIR that PATTERN matches
 	local files=("$1"/$2)
 	[[ ${#files[@]} -eq 1 && -f ${files[0]} ]] || {
@@ -150,6 +180,7 @@ for strip in "" --strip; do
 	check_output "the program installed with cmake --install $strip" \
 		"$expected_output" "$prefix/bin/pointer_table_demo"
 	check_links "the installation (cmake --install $strip)" "$prefix/share/doc/pointer-table-demo"
+	check_named "the installation (cmake --install $strip)" "$prefix/share/doc/pointer-table-demo"
 done
 
 # check_contents WHAT KIND LISTING: LISTING (a file, one path a line, the
@@ -321,6 +352,7 @@ check_deb() {
 	dpkg-deb --fsys-tarfile "$deb" | tar -t | sed -n 's|^\./\(.*[^/]\)$|\1|p' >"$scratch/listing"
 	check_contents "$(basename "$deb")" deb "$scratch/listing"
 	check_links "$(basename "$deb")" "$scratch/deb/usr/share/doc/pointer-table-demo"
+	check_named "$(basename "$deb")" "$scratch/deb/usr/share/doc/pointer-table-demo"
 	dpkg-deb --fsys-tarfile "$deb" >"$scratch/data.tar"
 	dpkg-deb --ctrl-tarfile "$deb" >"$scratch/control.tar"
 	check_tar_entries "the files of $(basename "$deb")" "$scratch/data.tar"
@@ -376,6 +408,7 @@ check_linux_packages() {
 	tar -tzf "$tgz" | sed -n 's|^[^/]*/\(.*[^/]\)$|\1|p' >"$scratch/listing"
 	check_contents "$(basename "$tgz")" tar.gz "$scratch/listing"
 	check_links "$(basename "$tgz")" "$(echo "$scratch/tgz"/*/share/doc/pointer-table-demo)"
+	check_named "$(basename "$tgz")" "$(echo "$scratch/tgz"/*/share/doc/pointer-table-demo)"
 	check_tar_entries "$(basename "$tgz")" "$tgz"
 }
 
@@ -396,6 +429,7 @@ if [[ -n $windows ]]; then
 	unzip -Z1 "$zip" | sed -n 's|^[^/]*/\(.*[^/]\)$|\1|p' >"$scratch/listing"
 	check_contents "$(basename "$zip")" zip "$scratch/listing"
 	check_links "$(basename "$zip")" "$(echo "$scratch/zip"/*/share/doc/pointer-table-demo)"
+	check_named "$(basename "$zip")" "$(echo "$scratch/zip"/*/share/doc/pointer-table-demo)"
 	check_zip_entries "$(basename "$zip")" "$zip"
 	# The programs beside the package (each that the build made) and the one in it.
 	for exe in "$windows"/*.exe "$scratch/zip"/*/bin/*.exe; do

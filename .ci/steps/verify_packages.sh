@@ -3,3 +3,10 @@ verify_packages() {
 	packaging/verify_packages.sh "$scratch/reference/build/package" \
 		"$scratch/reference/build/windows-package" "$scratch/reference/build/arm64-package"
 }
+
+# packaging/verify_course.sh over the reference's .deb: its examples, copied
+# out, build as a course of their own, offline and with GoogleTest hidden,
+# and run as the documents show.
+verify_course() {
+	without_googletest packaging/verify_course.sh "$scratch/reference/build/package"
+}

@@ -3,7 +3,11 @@
 # packages must be refused, by the check that exists to catch it, which
 # names what is wrong. The Linux packages are broken by broken_tar_gz,
 # broken_depends, broken_comment and broken_installed_size, with refuses;
-# the Windows build's by broken_pe_time, with refuses_windows.
+# the Windows build's by broken_pe_time, with refuses_windows. The
+# examples of the .deb are broken by broken_examples_named, with refuses,
+# and by broken_examples_main, broken_examples_build and
+# broken_examples_undebugged, which verify_course.sh must refuse, with
+# refuses_course.
 # broken_tar_gz DIR: the .tar.gz in DIR has lost its LICENSE.
 broken_tar_gz() {
 	local tgz top
@@ -52,20 +56,68 @@ refuses() {
 # over DIR..., logged to LOG, must fail, and each PATTERN match a line of
 # what it says.
 verify_packages_fails() {
-	local what=$1 log=$2 dirs=() pattern
-	shift 2
+	script_fails packaging/verify_packages.sh "$@"
+}
+# script_fails SCRIPT WHAT LOG DIR... -- PATTERN...: SCRIPT over DIR...,
+# logged to LOG, must fail, and each PATTERN match a line of what it says.
+script_fails() {
+	local script=$1 what=$2 log=$3 dirs=() pattern
+	shift 3
 	while [[ $1 != -- ]]; do dirs+=("$1"); shift; done
 	shift
-	if packaging/verify_packages.sh "${dirs[@]}" >"$log" 2>&1; then
+	if "$script" "${dirs[@]}" >"$log" 2>&1; then
 		cat "$log"
-		echo "FAILED: verify_packages.sh passed $what" >&2
+		echo "FAILED: $(basename "$script") passed $what" >&2
 		exit 1
 	fi
 	for pattern in "$@"; do
 		grep -Eq -- "$pattern" "$log" ||
-			{ cat "$log"; echo "FAILED: verify_packages.sh said nothing that matches $pattern of $what" >&2; exit 1; }
+			{ cat "$log"; echo "FAILED: $(basename "$script") said nothing that matches $pattern of $what" >&2; exit 1; }
 	done
-	echo "verify_packages.sh refused $what"
+	echo "$(basename "$script") refused $what"
+}
+
+# examples_edited DIR CODE: the .deb in DIR made again with the shell code
+# CODE run in its examples' directory first.
+examples_edited() {
+	local deb
+	deb=$(ls "$1"/*.deb)
+	dpkg-deb -R "$deb" "$1/unpacked"
+	(cd "$1/unpacked/usr/share/doc/pointer-table-demo/examples" && sh -ec "$2")
+	(cd "$1/unpacked" && find usr -type f -exec md5sum {} + | LC_ALL=C sort -k 2 >DEBIAN/md5sums)
+	dpkg-deb --root-owner-group -b "$1/unpacked" "$deb" >/dev/null
+	rm -rf "$1/unpacked"
+}
+# broken_examples_main DIR: the .deb in DIR has lost the main.cpp of its
+# examples, which every hazard program is built from.
+broken_examples_main() { examples_edited "$1" 'rm main.cpp'; }
+# broken_examples_build DIR: the examples' CMakeLists.txt of the .deb in DIR
+# no longer turns the hazards on: it configures and builds, and makes no
+# program.
+broken_examples_build() {
+	examples_edited "$1" 'grep -q "^set(POINTER_TABLE_DEMO_HAZARDS ON)$" CMakeLists.txt
+		sed -i "/^set(POINTER_TABLE_DEMO_HAZARDS ON)$/d" CMakeLists.txt'
+}
+# broken_examples_undebugged DIR: the examples' CMakeLists.txt of the .deb
+# in DIR no longer builds Debug by default: the programs build and run, but
+# a sanitizer's report names no line of their sources.
+broken_examples_undebugged() {
+	examples_edited "$1" 'grep -q "^  set(CMAKE_BUILD_TYPE Debug " CMakeLists.txt
+		sed -i "/^  set(CMAKE_BUILD_TYPE Debug /d" CMakeLists.txt'
+}
+# broken_examples_named DIR: the .deb in DIR has lost the expected output
+# of its examples, which the exercises name.
+broken_examples_named() { examples_edited "$1" 'rm tests/expected_output.txt'; }
+# refuses_course WHAT BREAK PATTERN...: verify_course.sh, given a copy of
+# the reference's .deb that BREAK has broken, must fail, and each PATTERN
+# match a line of what it says.
+refuses_course() {
+	local what=$1 break=$2 copy=$scratch/broken-$2
+	shift 2
+	mkdir "$copy"
+	cp -p "$scratch/reference/build/package"/*.deb "$copy/"
+	"$break" "$copy"
+	script_fails packaging/verify_course.sh "$what" "$copy.log" "$copy" -- "$@"
 }
 
 # broken_installed_size DIR: the .deb in DIR declares a KiB more than its
@@ -123,4 +175,13 @@ verify_packages_refuses() {
 		'^FAILED: .*\.deb declares Installed-Size: ([0-9]+), its files count ([0-9]+)$'
 	refuses_windows "a program beside the .zip that carries a link time" broken_pe_time \
 		'^FAILED: pointer_table_demo\.exe carries the PE time stamp 1610612736 '
+	refuses "a .deb whose examples lack a file that the exercises name" broken_examples_named \
+		'^FAILED: docs/exercises\.md in .*\.deb names tests/expected_output\.txt, which its examples do not hold$'
+	refuses_course "a .deb whose examples lack their main.cpp" broken_examples_main \
+		'^FAILED: the examples of .*\.deb, copied out, do not (configure|build): '
+	refuses_course "a .deb whose examples' CMakeLists.txt builds no hazard" broken_examples_build \
+		'^FAILED: the build of the examples of .*\.deb made no program$'
+	refuses_course "a .deb whose examples build without debugging information" broken_examples_undebugged \
+		'^FAILED: the hazard programs built from the examples of .*\.deb do not run as its documents show$' \
+		'is shown printing ".*in main hazards/block_ends\.cpp:14"'
 }
