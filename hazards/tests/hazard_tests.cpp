@@ -207,7 +207,7 @@ const std::vector<hazard_case> cases = {
         {"runtime error: load of null pointer"}, prints_nothing},
     // The guard's line, then abort(): the line that the program wrote to
     // its buffered standard output is lost.
-    {"AppendBeyondTheCapacity", "eleventh_append", "", 128 + SIGABRT,
+    {"AppendBeyondTheCapacity", "append_past_capacity", "", 128 + SIGABRT,
         {full_table_line}, prints_nothing},
     // The text is in read-only memory: the system stops the write.
     {"WriteThroughConstCast", "const_write", "", 128 + SIGSEGV, {},
@@ -259,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(Read, Hazard, testing::ValuesIn(cases),
 // The guard's line is all that standard error holds.
 TEST(Hazard, AppendBeyondTheCapacityWritesOnlyTheGuardsLine)
 {
-	const program_result r = run_hazard("eleventh_append", "");
+	const program_result r = run_hazard("append_past_capacity", "");
 
 	EXPECT_EQ(r.err, full_table_line);
 }
