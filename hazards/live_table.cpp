@@ -70,21 +70,21 @@ static void print_table(const char *after)
 
 static void append_a_local()
 {
-	const std::int32_t local = 10;
+	const std::int32_t local = stored::number;
 	append_pointer(&local);
 }
 
 int main()
 {
-	const char *s = "some data!";
-	std::int32_t a = 10;
+	const char *s = stored::text;
+	std::int32_t a = stored::number;
 	std::int32_t *b = &a;
 	append_pointer(s);
 	append_pointer(b);
 	print_table("main's two appends");
 
 	append_a_local();
-	const auto *deleted = new std::int32_t(10);
+	const auto *deleted = new std::int32_t(stored::number);
 	append_pointer(deleted);
 	delete deleted;
 	print_table("a returned function's local and a deleted integer");

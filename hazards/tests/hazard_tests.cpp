@@ -121,8 +121,8 @@ void prints_the_program_and_the_refused_read(const std::string &out)
 {
 	EXPECT_EQ(out,
 	    read_expected_output(expected_output_file) +
-	        "position 0, which holds \"some data!\", read as an integer: "
-	        "refused\n");
+	        "position 0, which holds \"" + stored::text +
+	        "\", read as an integer: refused\n");
 }
 
 // The guard's line for an append to a full table.
@@ -215,7 +215,8 @@ const std::vector<hazard_case> cases = {
     // A constant local is in writable memory: nothing stops the write, and
     // the compiler, which knows the constant's value, still prints it.
     {"WriteThroughConstCastToAConstantLocal", "const_local", "", 0, {},
-        prints_exactly("a = 10, read through the table: 99\n")},
+        prints_exactly("a = " + std::to_string(stored::number) +
+            ", read through the table: 99\n")},
     // The typed table refuses the wrong type, but not a dangling address:
     // its slot still holds the integer's address after its block ends.
     {"TypedTableRefusesTheWrongType", "typed_table", "", 0, {},
