@@ -18,6 +18,12 @@ static const void *pointer_array[capacity] = {};
 static std::int32_t index = 0;
 } // namespace pointer_table
 
+// What the program stores in the table and prints back.
+namespace stored {
+constexpr const char *text = "some data!";
+constexpr std::int32_t number = 10;
+} // namespace stored
+
 // The integer is printed with %d, which takes an int.
 static_assert(std::is_same_v<std::int32_t, int>,
     "std::int32_t must be int for printf's %d");
@@ -74,8 +80,8 @@ static int cannot_write(const char *reason)
 
 int main()
 {
-	const char *s = "some data!";
-	std::int32_t a = 10;
+	const char *s = stored::text;
+	std::int32_t a = stored::number;
 	std::int32_t *b = &a;
 
 	append_pointer(s);

@@ -6,7 +6,7 @@ int demonstration_main();
 
 int main()
 {
-	const auto *a = new std::int32_t(10);
+	const auto *a = new std::int32_t(stored::number);
 	append_pointer(a);
 	delete a;
 

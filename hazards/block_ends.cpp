@@ -7,7 +7,7 @@ int demonstration_main();
 int main()
 {
 	{
-		const std::int32_t a = 10;
+		const std::int32_t a = stored::number;
 		append_pointer(&a);
 	}
 	const auto *b2 = static_cast<const std::int32_t *>(get_pointer(0));

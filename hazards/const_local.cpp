@@ -9,7 +9,7 @@ int demonstration_main();
 
 int main()
 {
-	const std::int32_t a = 10;
+	const std::int32_t a = stored::number;
 	append_pointer(&a);
 
 	auto *b2 = const_cast<std::int32_t *>(

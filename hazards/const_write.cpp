@@ -1,14 +1,14 @@
-// Writes through the address of the constant text, a string literal and so
-// a const object. The table hands back a const void *, but const_cast takes
-// the const away without a warning; the write is undefined behaviour and, as
-// the text lies in read-only memory on the usual systems, ends the program.
+// Writes through the address of the program's text, a constant array and
+// so a const object. The table hands back a const void *, but const_cast
+// takes the const away without a warning; the write is undefined behaviour
+// and, as the text lies in read-only memory on the usual systems, ends it.
 int demonstration_main();
 #include "main.cpp" // the program's table and operations, its main renamed
 #undef main
 
 int main()
 {
-	append_pointer("some data!");
+	append_pointer(stored::text);
 
 	auto *s2 =
 	    const_cast<char *>(static_cast<const char *>(get_pointer(0)));

@@ -6,7 +6,7 @@ int demonstration_main();
 
 static void append_a_local()
 {
-	const std::int32_t a = 10;
+	const std::int32_t a = stored::number;
 	append_pointer(&a);
 }
 

@@ -10,49 +10,79 @@ int demonstration_main();
 
 #include <cinttypes>
 #include <climits>
+#include <string>
 #include <unistd.h>
 
-// Where p lies: in which mapping of the process, or in none.
-static const char *region_of(const void *p)
+// One mapping of the process, as /proc/self/maps lists it: where it
+// begins and ends, whether it is writable, and the file that it maps or its
+// label ("" for memory that is neither).
+struct mapping {
+	std::uintptr_t start = 0;
+	std::uintptr_t end = 0;
+	bool writable = false;
+	std::string name;
+};
+
+// The mapping that holds the address at; false where none does, or where
+// the list cannot be read.
+static bool find_mapping(std::uintptr_t at, mapping &found)
 {
-	char self[PATH_MAX] = {};
-	if (readlink("/proc/self/exe", self, sizeof self - 1) < 0) {
-		return "unknown: /proc/self/exe cannot be read";
-	}
 	std::FILE *maps = std::fopen("/proc/self/maps", "r");
 	if (maps == nullptr) {
-		return "unknown: /proc/self/maps cannot be read";
+		return false;
 	}
-	const auto at = reinterpret_cast<std::uintptr_t>(p);
-	const char *region = "nowhere";
+	bool seen = false;
 	char line[PATH_MAX + 128];
-	while (std::fgets(line, sizeof line, maps) != nullptr) {
-		std::uintptr_t start = 0;
-		std::uintptr_t end = 0;
+	while (!seen && std::fgets(line, sizeof line, maps) != nullptr) {
+		mapping m;
 		char perms[5] = {};
 		int path = 0;
 		line[std::strcspn(line, "\n")] = '\0';
 		if (std::sscanf(line,
-		        "%" SCNxPTR "-%" SCNxPTR " %4s %*s %*s %*s %n", &start,
-		        &end, perms, &path) < 3 ||
-		    at < start || at >= end) {
+		        "%" SCNxPTR "-%" SCNxPTR " %4s %*s %*s %*s %n",
+		        &m.start, &m.end, perms, &path) < 3 ||
+		    at < m.start || at >= m.end) {
 			continue;
 		}
-		const char *name = line + path;
-		if (std::strcmp(name, "[stack]") == 0) {
-			region = "the stack";
-		} else if (std::strcmp(name, "[heap]") == 0) {
-			region = "the heap";
-		} else if (std::strcmp(name, self) == 0) {
-			region = perms[1] == 'w'
-			    ? "the program's writable data"
-			    : "the program's read-only data";
-		} else {
-			region = "another mapping";
-		}
+		m.writable = perms[1] == 'w';
+		m.name = line + path;
+		found = m;
+		seen = true;
 	}
 	std::fclose(maps);
-	return region;
+	return seen;
+}
+
+// Where p lies: in which mapping of the process, or in none. The program's
+// own file is the one that maps its code: /proc/self/exe would name the
+// emulator or the loader that a program for another processor runs under.
+// The heap is the mapping that the program break ends: Linux labels it
+// [heap], and qemu-user, which keeps the break itself, does not.
+static const char *region_of(const void *p)
+{
+	mapping code;
+	if (!find_mapping(reinterpret_cast<std::uintptr_t>(&region_of), code)) {
+		return "unknown: /proc/self/maps cannot be read";
+	}
+	mapping here;
+	if (!find_mapping(reinterpret_cast<std::uintptr_t>(p), here)) {
+		return "nowhere";
+	}
+	mapping heap;
+	const bool has_heap =
+	    find_mapping(reinterpret_cast<std::uintptr_t>(sbrk(0)) - 1, heap) &&
+	    heap.name.empty();
+	if (here.name == "[stack]") {
+		return "the stack";
+	}
+	if (here.name == "[heap]" || (has_heap && here.start == heap.start)) {
+		return "the heap";
+	}
+	if (here.name == code.name) {
+		return here.writable ? "the program's writable data"
+		                     : "the program's read-only data";
+	}
+	return "another mapping";
 }
 
 static void print_table(const char *after)
@@ -70,21 +100,21 @@ static void print_table(const char *after)
 
 static void append_a_local()
 {
-	const std::int32_t local = 10;
+	const std::int32_t local = stored::number;
 	append_pointer(&local);
 }
 
 int main()
 {
-	const char *s = "some data!";
-	std::int32_t a = 10;
+	const char *s = stored::text;
+	std::int32_t a = stored::number;
 	std::int32_t *b = &a;
 	append_pointer(s);
 	append_pointer(b);
 	print_table("main's two appends");
 
 	append_a_local();
-	const auto *deleted = new std::int32_t(10);
+	const auto *deleted = new std::int32_t(stored::number);
 	append_pointer(deleted);
 	delete deleted;
 	print_table("a returned function's local and a deleted integer");

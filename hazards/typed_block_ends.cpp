@@ -8,7 +8,7 @@ int demonstration_main();
 int main()
 {
 	{
-		const std::int32_t a = 10;
+		const std::int32_t a = stored::number;
 		append_typed(&a);
 	}
 	const auto *b2 = std::get_if<const std::int32_t *>(&typed_array.at(0));

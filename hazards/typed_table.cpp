@@ -29,8 +29,8 @@ static void append_typed(slot p)
 
 int main()
 {
-	const char *s = "some data!";
-	const std::int32_t a = 10;
+	const char *s = stored::text;
+	const std::int32_t a = stored::number;
 	append_typed(s);
 	append_typed(&a);
 

@@ -7,8 +7,8 @@ int demonstration_main();
 
 int main()
 {
-	const std::int32_t a = 10;
-	append_pointer("some data!");
+	const std::int32_t a = stored::number;
+	append_pointer(stored::text);
 	append_pointer(&a);
 
 	const auto *b2 = static_cast<const std::int32_t *>(get_pointer(2));

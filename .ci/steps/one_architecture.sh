@@ -3,7 +3,9 @@
 # each a step of its own, each judged by its
 # own results: CTest's record of that build's tests (build/<architecture>/
 # junit.xml, which the architecture test preset writes), in which every test
-# ran or skipped and none failed, and the target tests ran; and its build
+# ran or skipped and none failed, and the target tests and the hazards'
+# tests ran (the hazard programs without a sanitizer, which run under the
+# architecture's runner as its other programs do); and its build
 # must be strict, with no warning of CMake's for developers. What
 # cmake/architectures.cmake says of itself is not the verdict. A log that
 # is not there to be read fails the step, as a warning in it does: grep
@@ -27,7 +29,8 @@ one_architecture() {
 	((tests > 0)) || { echo "FAILED: no test of the $a build ran" >&2; exit 1; }
 	! grep -q '<testcase .* status="fail"' "$junit" && grep -q '^[[:space:]]*failures="0"' "$junit" ||
 		{ grep '<testcase .* status="fail"' "$junit" >&2 || true; echo "FAILED: tests of the $a build failed" >&2; exit 1; }
-	for test in Target.ProgramIsBuiltForItsArchitecture Target.SlotsAreAsWideAsItsAddressesInItsByteOrder; do
+	for test in Target.ProgramIsBuiltForItsArchitecture Target.SlotsAreAsWideAsItsAddressesInItsByteOrder \
+		Hazards.Hazard.EveryCaseHasItsProgram Hazards.Read/Hazard.EndsAsItsToolReports/TheTableSeenLive; do
 		grep -q "<testcase name=\"$test\" .* status=\"run\"" "$junit" ||
 			{ echo "FAILED: the $a build did not run $test" >&2; exit 1; }
 	done
@@ -60,6 +63,9 @@ architecture_stand_in() {
 		echo '	</testcase>'
 		[[ $fault == no-target-test ]] ||
 			echo '	<testcase name="Target.SlotsAreAsWideAsItsAddressesInItsByteOrder" classname="Target" time="0.1" status="run">'
+		echo '	<testcase name="Hazards.Hazard.EveryCaseHasItsProgram" classname="Hazards" time="0.1" status="run">'
+		[[ $fault == no-hazard-test ]] ||
+			echo '	<testcase name="Hazards.Read/Hazard.EndsAsItsToolReports/TheTableSeenLive" classname="Hazards" time="0.1" status="run">'
 		echo '	<testcase name="Table.Appends" classname="Table" time="0.1" status="run">'
 		echo '	</testcase>'
 		echo '</testsuite>'
@@ -70,7 +76,7 @@ one_architecture_refuses() {
 	# (Not a local: the EXIT trap runs after the function has returned.)
 	dir=$(mktemp -d)
 	trap 'rm -rf "$dir"' EXIT
-	for fault in none no-build-log script-warns build-warns no-junit no-target-test not-strict; do
+	for fault in none no-build-log script-warns build-warns no-junit no-target-test no-hazard-test not-strict; do
 		rm -rf "$dir/tree" && mkdir "$dir/tree"
 		status=0
 		# In a shell of its own, as a step runs, where -e holds (it would

@@ -1,7 +1,8 @@
 # The hazards' tests, run by tests/CMakeLists.txt where its other tests are
 # defined (hazards/CMakeLists.txt names this file to it), with its helpers,
 # build facts and test functions, under its skip policy. The list of the
-# programs, as <name> <target> pairs, is pointer_table_demo_hazard_programs.
+# programs, as <name> <target> pairs, is pointer_table_demo_hazard_programs;
+# those that this build leaves out, by name, pointer_table_demo_hazards_not_built.
 set(hazard_checks ${CMAKE_CURRENT_LIST_DIR}/../checks)
 
 # Each hazard program's path, as the GoogleTest program reads them (entries,
@@ -15,6 +16,10 @@ while(programs)
   string(APPEND entries "    {\"${name}\", \"$<TARGET_FILE:${target}>\"},\n")
   list(APPEND runnables "${name}=$<TARGET_FILE:${target}>")
 endwhile()
+set(not_built "")
+foreach(name IN LISTS pointer_table_demo_hazards_not_built)
+  string(APPEND not_built "    \"${name}\",\n")
+endforeach()
 
 # Each hazard program run as a learner runs it; their paths reach the test
 # in hazard_programs.hpp.
@@ -27,6 +32,10 @@ struct hazard_program {
 };
 inline constexpr hazard_program hazard_programs[] = {
 ${entries}};
+// Those that a build for another processor leaves out: each is built with a
+// sanitizer.
+inline constexpr const char *hazard_programs_not_built[] = {
+${not_built}    nullptr};
 ")
 add_executable(pointer_table_demo_hazard_tests ${CMAKE_CURRENT_LIST_DIR}/hazard_tests.cpp)
 set_target_properties(pointer_table_demo_hazard_tests PROPERTIES OUTPUT_NAME hazard_tests)
@@ -38,6 +47,12 @@ pointer_table_demo_build_config(pointer_table_demo_hazard_tests
 pointer_table_demo_lint(pointer_table_demo_hazard_tests)
 pointer_table_demo_gtest_tests(pointer_table_demo_hazard_tests
   TEST_PREFIX "Hazards." PROPERTIES ${test_properties} LABELS hazards)
+
+# What the documents show was seen on the build host, with its own tools:
+# a build for another processor runs the programs, not the documents.
+if(CMAKE_CROSSCOMPILING)
+  return()
+endif()
 
 # The static check that sees a local's address left in the table, run as
 # docs/hazards.md runs it, must report the hazard in function_returns.

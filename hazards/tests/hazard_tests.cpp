@@ -68,7 +68,8 @@ program_result run_hazard(const char *program, const char *asan_options)
 		return {};
 	}
 	launch l;
-	l.args = {path};
+	l.args.assign(test_emulator.begin(), test_emulator.end());
+	l.args.emplace_back(path);
 	// The whole environment: a learner's own ASAN_OPTIONS must not decide.
 	l.environment = std::vector<std::string>{
 	    std::string("ASAN_OPTIONS=") + asan_options};
@@ -98,21 +99,21 @@ output_check prints_exactly(const std::string &text)
 	return [text](const std::string &out) { EXPECT_EQ(out, text); };
 }
 
-// A number, as another build of the same source prints it run alone: the
-// same (same = true) or another.
-output_check prints_as(const char *other, bool same)
+output_check prints_number(std::int32_t n)
 {
-	return [other, same](const std::string &out) {
-		prints_a_number(out);
-		const program_result r = run_hazard(other, "");
-		EXPECT_TRUE(is_a_number_line(r.out))
-		    << other << ": [" << r.out << "]";
-		if (same) {
-			EXPECT_EQ(out, r.out) << "unlike " << other;
-		} else {
-			EXPECT_NE(out, r.out) << "as " << other << " does";
-		}
-	};
+	return prints_exactly(std::to_string(n) + "\n");
+}
+
+// What aliasing's int32_t holds as written: 1, then its first two bytes
+// those of the int16_t 2, written as bytes, which is defined. It depends on
+// the byte order: 2 on a little-endian processor, 0x00020001 on a
+// big-endian one.
+std::int32_t aliasing_as_written()
+{
+	std::int32_t whole = 1;
+	const std::int16_t half = 2;
+	std::memcpy(&whole, &half, sizeof half);
+	return whole;
 }
 
 // The program's own two lines, then the line of the refused read: the
@@ -121,8 +122,8 @@ void prints_the_program_and_the_refused_read(const std::string &out)
 {
 	EXPECT_EQ(out,
 	    read_expected_output(expected_output_file) +
-	        "position 0, which holds \"some data!\", read as an integer: "
-	        "refused\n");
+	        "position 0, which holds \"" + stored::text +
+	        "\", read as an integer: refused\n");
 }
 
 // The guard's line for an append to a full table.
@@ -176,13 +177,15 @@ const std::vector<hazard_case> cases = {
         prints_nothing},
     // The half written as an int16_t: as written, it changes the int32_t;
     // neither sanitizer says a word. The optimiser, which may assume that
-    // an int16_t write leaves an int32_t as it was, prints another number,
-    // unless it is told to drop that assumption.
-    {"AliasingUnseenByTheSanitizers", "aliasing", "", 0, {}, prints_a_number},
+    // an int16_t write leaves an int32_t as it was, prints the 1 written
+    // before, unless it is told to drop that assumption.
+    {"AliasingUnseenByTheSanitizers", "aliasing", "", 0, {},
+        prints_number(aliasing_as_written())},
     {"AliasingChangesTheValueUnderTheOptimiser", "aliasing_optimised", "", 0,
-        {}, prints_as("aliasing", false)},
+        {}, prints_number(1)},
     {"AliasingGivesTheValueAsWrittenWithoutTheRule",
-        "aliasing_without_the_rule", "", 0, {}, prints_as("aliasing", true)},
+        "aliasing_without_the_rule", "", 0, {},
+        prints_number(aliasing_as_written())},
     // The second base's virtual function called through the first's: the
     // first's runs, and only UndefinedBehaviorSanitizer's vptr check sees it.
     {"ThroughTheWrongBaseCallsTheOthersFunction", "wrong_base", "", 0, {},
@@ -207,7 +210,7 @@ const std::vector<hazard_case> cases = {
         {"runtime error: load of null pointer"}, prints_nothing},
     // The guard's line, then abort(): the line that the program wrote to
     // its buffered standard output is lost.
-    {"AppendBeyondTheCapacity", "eleventh_append", "", 128 + SIGABRT,
+    {"AppendBeyondTheCapacity", "append_past_capacity", "", 128 + SIGABRT,
         {full_table_line}, prints_nothing},
     // The text is in read-only memory: the system stops the write.
     {"WriteThroughConstCast", "const_write", "", 128 + SIGSEGV, {},
@@ -215,7 +218,8 @@ const std::vector<hazard_case> cases = {
     // A constant local is in writable memory: nothing stops the write, and
     // the compiler, which knows the constant's value, still prints it.
     {"WriteThroughConstCastToAConstantLocal", "const_local", "", 0, {},
-        prints_exactly("a = 10, read through the table: 99\n")},
+        prints_exactly("a = " + std::to_string(stored::number) +
+            ", read through the table: 99\n")},
     // The typed table refuses the wrong type, but not a dangling address:
     // its slot still holds the integer's address after its block ends.
     {"TypedTableRefusesTheWrongType", "typed_table", "", 0, {},
@@ -232,6 +236,28 @@ const std::vector<hazard_case> cases = {
         prints_the_table_in_its_regions},
 };
 
+// What the runner adds to standard error when a signal ends the program:
+// qemu-user's line, on the processors where it writes one.
+std::string runner_line(int exit_code)
+{
+	if (!emulator_reports_signal || exit_code <= 128) {
+		return "";
+	}
+	const int signal = exit_code - 128;
+	return "qemu: uncaught target signal " + std::to_string(signal) + " (" +
+	    strsignal(signal) + ") - core dumped\n";
+}
+
+// The cases whose programs this build makes: a build for another processor
+// makes only those without a sanitizer.
+std::vector<hazard_case> built_cases()
+{
+	std::vector<hazard_case> built;
+	std::copy_if(cases.begin(), cases.end(), std::back_inserter(built),
+	    [](const hazard_case &c) { return path_of(c.program) != nullptr; });
+	return built;
+}
+
 class Hazard : public testing::TestWithParam<hazard_case> {};
 
 TEST_P(Hazard, EndsAsItsToolReports)
@@ -243,7 +269,7 @@ TEST_P(Hazard, EndsAsItsToolReports)
 	EXPECT_EQ(r.exit_code, c.exit_code) << r.err;
 	c.out(r.out);
 	if (c.words.empty()) {
-		EXPECT_EQ(r.err, "");
+		EXPECT_EQ(r.err, runner_line(c.exit_code));
 	}
 	for (const std::string &w : c.words) {
 		EXPECT_NE(r.err.find(w), std::string::npos)
@@ -251,7 +277,7 @@ TEST_P(Hazard, EndsAsItsToolReports)
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(Read, Hazard, testing::ValuesIn(cases),
+INSTANTIATE_TEST_SUITE_P(Read, Hazard, testing::ValuesIn(built_cases()),
     [](const testing::TestParamInfo<hazard_case> &c) {
 	    return std::string(c.param.name);
     });
@@ -259,9 +285,9 @@ INSTANTIATE_TEST_SUITE_P(Read, Hazard, testing::ValuesIn(cases),
 // The guard's line is all that standard error holds.
 TEST(Hazard, AppendBeyondTheCapacityWritesOnlyTheGuardsLine)
 {
-	const program_result r = run_hazard("eleventh_append", "");
+	const program_result r = run_hazard("append_past_capacity", "");
 
-	EXPECT_EQ(r.err, full_table_line);
+	EXPECT_EQ(r.err, full_table_line + runner_line(128 + SIGABRT));
 }
 
 // Every hazard program that the build makes is run by some case.
@@ -272,6 +298,22 @@ TEST(Hazard, EveryProgramHasACase)
 		EXPECT_TRUE(std::any_of(cases.begin(), cases.end(),
 		    [&](const hazard_case &c) { return name == c.program; }))
 		    << name << " is built but never run";
+	}
+}
+
+// Every case runs, but where this build leaves out its program, which it
+// names: a case whose program no build makes would never run.
+TEST(Hazard, EveryCaseHasItsProgram)
+{
+	for (const hazard_case &c : cases) {
+		const std::string name = c.program;
+		EXPECT_TRUE(path_of(name) != nullptr ||
+		    std::any_of(std::begin(hazard_programs_not_built),
+		        std::end(hazard_programs_not_built),
+		        [&](const char *n) {
+			        return n != nullptr && name == n;
+		        }))
+		    << c.name << " runs " << name << ", which is not built";
 	}
 }
 

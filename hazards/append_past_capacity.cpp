@@ -7,7 +7,7 @@ int demonstration_main();
 
 int main()
 {
-	const std::int32_t a = 10;
+	const std::int32_t a = stored::number;
 	for (std::int32_t i = 0; i < pointer_table::capacity; ++i) {
 		append_pointer(&a);
 	}
