@@ -1,0 +1,101 @@
+# The line coverage of the program's source from what the suite ran, in a
+# coverage build (cmake/coverage.cmake). OBJECTS are the object files of
+# every program of the build, "|"-separated; each that GCC instrumented has
+# its counters beside it (<object without .o>.gcda) once a program that it
+# is linked into has run. With MODE=reset the counters are removed, so that
+# the report counts this run of the suite alone; otherwise gcov reads each
+# set of counters, a line of SOURCE counts as run where any program ran it,
+# and the test fails unless at least MINIMUM percent of SOURCE's lines ran,
+# naming those that did not.
+#   cmake -D MODE=reset -D "OBJECTS=..." -P line_coverage.cmake
+#   cmake -D GCOV=<gcov> -D SOURCE=<main.cpp> -D "OBJECTS=..." -D MINIMUM=<percent>
+#         -D SCRATCH=<directory> -P line_coverage.cmake
+string(REPLACE "|" ";" objects "${OBJECTS}")
+set(counters "")
+foreach(object IN LISTS objects)
+  string(REGEX REPLACE "\\.o$" ".gcda" data "${object}")
+  if(NOT data STREQUAL object)
+    list(APPEND counters "${data}")
+  endif()
+endforeach()
+if(NOT counters)
+  message(FATAL_ERROR "no object file of the build: ${OBJECTS}")
+endif()
+if(MODE STREQUAL "reset")
+  file(REMOVE ${counters})
+  list(LENGTH counters count)
+  message(STATUS "removed the counters of ${count} object files")
+  return()
+endif()
+
+include(${CMAKE_CURRENT_LIST_DIR}/scratch_directory.cmake)
+scratch_directory(work "${SCRATCH}")
+get_filename_component(source "${SOURCE}" REALPATH)
+set(lines "")
+set(read 0)
+foreach(data IN LISTS counters)
+  if(NOT EXISTS "${data}")
+    continue()
+  endif()
+  execute_process(COMMAND "${GCOV}" --json-format --stdout "${data}"
+    WORKING_DIRECTORY "${work}"
+    OUTPUT_VARIABLE report ERROR_VARIABLE errors RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${GCOV} could not read ${data} (status ${status}):\n${errors}")
+  endif()
+  math(EXPR read "${read} + 1")
+  string(JSON files LENGTH "${report}" files)
+  if(files EQUAL 0)
+    continue()
+  endif()
+  math(EXPR last_file "${files} - 1")
+  foreach(f RANGE ${last_file})
+    string(JSON file GET "${report}" files ${f} file)
+    get_filename_component(file "${file}" REALPATH BASE_DIR "${work}")
+    if(NOT file STREQUAL source)
+      continue()
+    endif()
+    string(JSON count LENGTH "${report}" files ${f} lines)
+    if(count EQUAL 0)
+      continue()
+    endif()
+    math(EXPR last_line "${count} - 1")
+    foreach(l RANGE ${last_line})
+      string(JSON number GET "${report}" files ${f} lines ${l} line_number)
+      string(JSON times GET "${report}" files ${f} lines ${l} count)
+      if(NOT DEFINED ran_${number})
+        list(APPEND lines ${number})
+        set(ran_${number} OFF)
+        string(JSON in_${number} GET "${report}" files ${f} lines ${l} function_name)
+      endif()
+      if(times GREATER 0)
+        set(ran_${number} ON)
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+list(LENGTH lines total)
+if(total EQUAL 0)
+  message(FATAL_ERROR "gcov read ${read} sets of counters and found no line of ${source} "
+    "in them: did any test run a program of this build?")
+endif()
+list(SORT lines COMPARE NATURAL)
+set(not_run "")
+set(run 0)
+foreach(number IN LISTS lines)
+  if(ran_${number})
+    math(EXPR run "${run} + 1")
+  else()
+    list(APPEND not_run "${number} (in ${in_${number}})")
+  endif()
+endforeach()
+math(EXPR percent "${run} * 100 / ${total}")
+list(JOIN not_run ", " not_run)
+message(STATUS "${run} of the ${total} lines of ${source} ran (${percent}%), "
+  "from ${read} sets of counters; not run: ${not_run}")
+math(EXPR short "${MINIMUM} * ${total} - ${run} * 100")
+if(short GREATER 0)
+  message(FATAL_ERROR "${run} of the ${total} lines of ${source} ran, ${percent}%: "
+    "fewer than the ${MINIMUM}% that the suite must run. Not run: ${not_run}")
+endif()
