@@ -27,12 +27,12 @@ target_compile_options(pointer_table_demo_settings INTERFACE --coverage)
 target_link_options(pointer_table_demo_settings INTERFACE --coverage LINKER:--wrap=abort)
 target_sources(pointer_table_demo_settings INTERFACE
   ${CMAKE_CURRENT_LIST_DIR}/coverage_dump.cpp)
-# The share of main.cpp's lines that the suite must run. The lines that it
-# cannot run here are the branch of a write error that only the stream's
-# error flag shows (which glibc's printf never leaves alone), and the failed
-# close, which only the strace tests bring about, and those skip in an
-# instrumented build: each other line is 3% of the whole, so a test that
-# alone runs any line, left out, brings the share below this.
-set(POINTER_TABLE_DEMO_COVERAGE_MINIMUM 93 CACHE STRING
-  "The share of main.cpp's lines, in percent, that the tests must run in a coverage build")
-mark_as_advanced(POINTER_TABLE_DEMO_COVERAGE_MINIMUM)
+# How many of main.cpp's lines the suite may leave unrun: two, which it
+# cannot run here. One is the branch of a write error that only the
+# stream's error flag shows, which glibc's printf never leaves alone; the
+# other the failed close, which only the strace tests bring about, and
+# those skip in an instrumented build. A line that no test runs any more,
+# or a new one that none runs, is one more.
+set(POINTER_TABLE_DEMO_COVERAGE_MISSED 2 CACHE STRING
+  "How many of main.cpp's lines the tests may leave unrun in a coverage build")
+mark_as_advanced(POINTER_TABLE_DEMO_COVERAGE_MISSED)

@@ -5,10 +5,10 @@
 # is linked into has run. With MODE=reset the counters are removed, so that
 # the report counts this run of the suite alone; otherwise gcov reads each
 # set of counters, a line of SOURCE counts as run where any program ran it,
-# and the test fails unless at least MINIMUM percent of SOURCE's lines ran,
-# naming those that did not.
+# and the test fails where more than MISSED of SOURCE's lines did not run,
+# naming them.
 #   cmake -D MODE=reset -D "OBJECTS=..." -P line_coverage.cmake
-#   cmake -D GCOV=<gcov> -D SOURCE=<main.cpp> -D "OBJECTS=..." -D MINIMUM=<percent>
+#   cmake -D GCOV=<gcov> -D SOURCE=<main.cpp> -D "OBJECTS=..." -D MISSED=<lines>
 #         -D SCRATCH=<directory> -P line_coverage.cmake
 string(REPLACE "|" ";" objects "${OBJECTS}")
 set(counters "")
@@ -91,11 +91,14 @@ foreach(number IN LISTS lines)
   endif()
 endforeach()
 math(EXPR percent "${run} * 100 / ${total}")
+math(EXPR missed "${total} - ${run}")
 list(JOIN not_run ", " not_run)
+if(not_run STREQUAL "")
+  set(not_run "none")
+endif()
 message(STATUS "${run} of the ${total} lines of ${source} ran (${percent}%), "
   "from ${read} sets of counters; not run: ${not_run}")
-math(EXPR short "${MINIMUM} * ${total} - ${run} * 100")
-if(short GREATER 0)
-  message(FATAL_ERROR "${run} of the ${total} lines of ${source} ran, ${percent}%: "
-    "fewer than the ${MINIMUM}% that the suite must run. Not run: ${not_run}")
+if(missed GREATER MISSED)
+  message(FATAL_ERROR "${missed} of the ${total} lines of ${source} did not run, "
+    "more than the ${MISSED} that the suite may leave: ${not_run}")
 endif()
