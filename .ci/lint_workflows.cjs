@@ -2,7 +2,8 @@
 // the linter as WebAssembly, offline), and first shows that the linter is
 // on: a workflow with a deliberate fault must be rejected. Every action is
 // also pinned to a full commit, with its version in a comment, as GitHub's
-// security hardening guide asks: a tag can be moved to other code.
+// security hardening guide asks: a tag can be moved to other code. And each
+// workflow is one whose failure can be read from its run alone (unreadable).
 //
 // It lints every file in the workflows directory, which it lists itself: a
 // file that GitHub would not read as a workflow (.yml or .yaml) is a
@@ -49,6 +50,67 @@ function unpinned(text, file) {
   return findings;
 }
 
+// Findings for what a hosted run needs to be read on its first run: a
+// manual trigger (workflow_dispatch), a concurrency group that cancels the
+// run that a push supersedes, and in every job a time limit (the default is
+// six hours) and a last step that keeps the logs and test results as an
+// artefact whatever the job's end (if: always()). The jobs are the keys
+// indented once under "jobs:", each up to the next.
+function unreadable(text, file) {
+  const findings = [];
+  const lines = text.split("\n");
+  const finding = (line, message) =>
+    findings.push({ file, line, column: 1, message, kind: "readable-run" });
+  if (!/^on:\s*$/m.test(text) || !/^  workflow_dispatch:/m.test(text)) {
+    finding(1, "the workflow cannot be started by hand: no workflow_dispatch under on:");
+  }
+  if (!/^concurrency:\s*\n(?:  .*\n)*  cancel-in-progress: true$/m.test(text) ||
+      !/^concurrency:\s*\n(?:  .*\n)*  group: .*\$\{\{ github\.ref \}\}/m.test(text)) {
+    finding(1, "no concurrency group by github.ref that cancels a superseded run");
+  }
+  const jobsAt = lines.indexOf("jobs:");
+  const jobs = [];
+  for (let i = jobsAt + 1; jobsAt >= 0 && i < lines.length && !/^\S/.test(lines[i]); i++) {
+    const job = /^  ([A-Za-z_][\w-]*):\s*$/.exec(lines[i]);
+    if (job) {
+      jobs.push({ name: job[1], line: i + 1, body: [] });
+    } else if (jobs.length > 0) {
+      jobs[jobs.length - 1].body.push(lines[i]);
+    }
+  }
+  if (jobs.length === 0) {
+    finding(1, "no job found under jobs:");
+  }
+  for (const job of jobs) {
+    const body = job.body.join("\n");
+    if (!/^    timeout-minutes: \d+\s*$/m.test(body)) {
+      finding(job.line, `job ${job.name} has no timeout-minutes: it may run for six hours`);
+    }
+    const steps = body.split(/\n      - /);
+    const last = steps[steps.length - 1];
+    if (steps.length < 2 || !/^\s*if: always\(\)\s*$/m.test(last) ||
+        !/uses: actions\/upload-artifact@/.test(last)) {
+      finding(job.line, `job ${job.name} does not end with a step that keeps its logs ` +
+        "whatever its end (if: always(), actions/upload-artifact)");
+    }
+  }
+  return findings;
+}
+const readable = "on:\n  push:\n  workflow_dispatch:\n" +
+  "concurrency:\n  group: ci-${{ github.ref }}\n  cancel-in-progress: true\n" +
+  "jobs:\n  one:\n    runs-on: ubuntu-latest\n    timeout-minutes: 5\n    steps:\n" +
+  "      - run: echo one\n      - name: logs\n        if: always()\n" +
+  `        uses: actions/upload-artifact@${"0".repeat(40)} # v7.0.0\n`;
+const unreadables = [
+  { text: readable.replace("  workflow_dispatch:\n", ""), why: "no workflow_dispatch" },
+  { text: readable.replace("  cancel-in-progress: true\n", ""), why: "no cancel-in-progress" },
+  { text: readable.replace("ci-${{ github.ref }}", "ci"), why: "one group for every branch" },
+  { text: readable.replace("    timeout-minutes: 5\n", ""), why: "a job without timeout-minutes" },
+  { text: readable.replace("        if: always()\n", ""), why: "logs kept only on success" },
+  { text: readable + "  two:\n    runs-on: ubuntu-latest\n    timeout-minutes: 5\n" +
+      "    steps:\n      - run: echo two\n", why: "a second job that keeps no logs" },
+];
+
 // What the pinning check must reject, and what it must accept.
 const full = "08c6903cd8c0fde910a37f88322edcfb5dd907a8";
 const pins = [
@@ -67,6 +129,17 @@ createLinter().then((lint) => {
     if (accepted !== pin.pinned) {
       console.error(`the pinning check ${pin.pinned ? "rejected" : "accepted"} ${pin.why} ` +
         `(${pin.uses}): it is not checking`);
+      process.exit(1);
+    }
+  }
+  if (unreadable(readable, "canary.yml").length !== 0) {
+    console.error("the check of a readable run rejected a workflow that has all it needs: " +
+      unreadable(readable, "canary.yml").map((f) => f.message).join("; "));
+    process.exit(1);
+  }
+  for (const u of unreadables) {
+    if (unreadable(u.text, "canary.yml").length === 0) {
+      console.error(`the check of a readable run accepted ${u.why}: it is not checking`);
       process.exit(1);
     }
   }
@@ -94,7 +167,8 @@ createLinter().then((lint) => {
       continue;
     }
     const text = readFileSync(file, "utf8");
-    for (const r of [...lintWorkflow(lint, text, file), ...unpinned(text, file)]) {
+    for (const r of [...lintWorkflow(lint, text, file), ...unpinned(text, file),
+      ...unreadable(text, file)]) {
       console.error(`${r.file}:${r.line}:${r.column}: ${r.message} [${r.kind}]`);
       findings++;
     }

@@ -8,10 +8,14 @@
 # a non-zero status, whatever the shell options, after the steps still
 # running have been stopped (an install is waited for instead). Where
 # $listing is true, run_steps prints the steps, in order, and runs none.
+# Where $kept_logs names a directory, each step's log is also kept there
+# when the step ends, however it ends, numbered in the order they ended.
 steps_at_once=2
 steps_queued=0
 steps_passed=0
+steps_kept=0
 listing=false
+kept_logs=
 step_logs=$(mktemp -d)
 step_names=() step_after=() step_commands=() step_installs=()
 declare -A step_passed=() step_running=()
@@ -63,6 +67,15 @@ begin() {
 	step_running[$!]="$i $SECONDS"
 }
 
+# keep_log INDEX: the log of the step INDEX, kept in $kept_logs if set.
+keep_log() {
+	[[ -n $kept_logs ]] || return 0
+	local name=${step_names[$1]//[^A-Za-z0-9]/-}
+	steps_kept=$((steps_kept + 1))
+	mkdir -p "$kept_logs"
+	cp "$step_logs/$1.log" "$kept_logs/$(printf %02d "$steps_kept")-${name:0:100}.log"
+}
+
 # stop_steps: ends the steps still running, and what they started, but
 # for an install, which it waits for and shows: a package half unpacked
 # would break the machine for every later run.
@@ -79,6 +92,7 @@ stop_steps() {
 	for pid in "${!step_running[@]}"; do
 		wait "$pid" 2>/dev/null || true
 		read -r i _ <<<"${step_running[$pid]}"
+		keep_log "$i" || true
 		[[ -z ${step_installs[i]} ]] || { echo "::: ${step_names[i]} (ended)"; cat "$step_logs/$i.log"; }
 	done
 	step_running=()
@@ -137,6 +151,7 @@ run_steps() {
 		unset 'step_running[$pid]'
 		echo "::: ${step_names[i]}"
 		cat "$step_logs/$i.log"
+		keep_log "$i" || echo "::: could not keep the log of ${step_names[i]} in $kept_logs" >&2
 		if ((status != 0)); then
 			echo "::: FAILED (status $status): ${step_names[i]}" >&2
 			stop_steps

@@ -1,8 +1,14 @@
 # A leg is a further build of the program with the tests that judge it,
 # kept whole in a folder of its own under legs/: its CMake, its checks and
 # canaries, and its reasons. Outside the folder one line brings it in,
-# pointer_table_demo_leg(legs/<name>), and a section of the docs describes
-# it; removing a leg is deleting the three. A leg's folder holds:
+# pointer_table_demo_leg(legs/<name>); removing a leg is deleting the two.
+# A leg's folder holds:
+#   README.md      what it builds, what it proves and what it was seen to
+#                  do: no document outside the folder states a claim that
+#                  only the leg proves
+#   packages.txt   the Debian packages that it needs beyond its
+#                  workflow's own, which .ci/run installs (# begins a
+#                  comment)
 #   program.cmake  (if it has one) read where the leg is brought in, at the
 #                  top level: what it builds besides the program
 #   tests.cmake    read in tests/ once every test helper there is defined,
@@ -23,9 +29,11 @@
 # to the top of the source tree.
 macro(pointer_table_demo_leg folder)
   set(pointer_table_demo_leg_dir ${PROJECT_SOURCE_DIR}/${folder})
-  if(NOT EXISTS ${pointer_table_demo_leg_dir}/tests.cmake)
-    message(FATAL_ERROR "${folder} is not a leg: it has no tests.cmake")
-  endif()
+  foreach(pointer_table_demo_leg_file IN ITEMS tests.cmake README.md packages.txt)
+    if(NOT EXISTS ${pointer_table_demo_leg_dir}/${pointer_table_demo_leg_file})
+      message(FATAL_ERROR "${folder} is not a leg: it has no ${pointer_table_demo_leg_file}")
+    endif()
+  endforeach()
   if(EXISTS ${pointer_table_demo_leg_dir}/program.cmake)
     include(${pointer_table_demo_leg_dir}/program.cmake)
   endif()

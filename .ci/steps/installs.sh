@@ -5,7 +5,8 @@
 # among them: make for the plain build's default generator, dpkg-dev for
 # Debian's build flags. Then, as a step beside those workflows, the rest
 # (the_rest): MinGW-w64 and Wine, the cross compilers and qemu-user, which
-# follow from the table of architectures, and the packaging tools
+# follow from the table of architectures, what each leg's packages.txt
+# lists, and the packaging tools
 # (build-essential and debhelper for dpkg-buildpackage). Every step that
 # needs the rest is queued after it. The rest may only add packages: an
 # upgrade of one already installed (libc6, when the mirror's point release
@@ -43,12 +44,14 @@ install_the_rest() {
 	install_missing $missing
 }
 the_rest() {
-	local cross
+	local cross legs
 	read -ra cross < <(cmake -P cmake/cross_packages.cmake)
 	((${#cross[@]} > 0)) || { echo "FAILED: cmake/cross_packages.cmake named no package" >&2; exit 1; }
-	echo g++-mingw-w64-x86-64-posix wine64 libwine-dev \
+	# What each leg of the windows workflow needs, as its folder lists it.
+	legs=$(sed 's/#.*//' legs/*/packages.txt)
+	echo g++-mingw-w64-x86-64-posix wine64 \
 		build-essential debhelper lintian reprotest disorderfs diffoscope-minimal locales-all tzdata \
-		"${cross[@]}"
+		"${cross[@]}" $legs
 }
 # missing_of PACKAGE...: those of PACKAGE... that are not installed.
 missing_of() {

@@ -2,7 +2,8 @@
 # that fails, with CTest's status 8 as with 1, must end the shell that runs
 # it and stop a step still running beside it, with what that step started;
 # but an install beside it must run to its end, and so must it when the run
-# is interrupted (Ctrl-C, SIGINT).
+# is interrupted (Ctrl-C, SIGINT). Where the logs are to be kept, those of
+# a step that passed and of one that failed are.
 fails_with() { return "$1"; }
 # fails_beside FILE STATUS: fails with STATUS once sleep_long has written
 # its two process IDs to FILE, so that it fails while that step runs.
@@ -79,4 +80,16 @@ queue_self_test() {
 		echo "::: FAILED: a step began before the step it is queued after had passed" >&2
 		exit 1
 	fi
+	# With a directory to keep them in, the logs of a step that passed and
+	# of one that failed are both kept there.
+	kept=$step_logs/kept
+	if (kept_logs=$kept && queue "a step whose log is kept" echo kept-passed &&
+		queue --after "a step whose log is kept" "a failing step whose log is kept" \
+			sh -c 'echo kept-failed; exit 1' && run_steps) >/dev/null 2>&1; then
+		echo "::: FAILED: run_steps went on past a step that failed, its log kept" >&2
+		exit 1
+	fi
+	grep -qx kept-passed "$kept/01-a-step-whose-log-is-kept.log" &&
+		grep -qx kept-failed "$kept/02-a-failing-step-whose-log-is-kept.log" ||
+		{ echo "::: FAILED: the logs of a step that passed and of one that failed were not both kept" >&2; exit 1; }
 }

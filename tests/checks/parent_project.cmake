@@ -1,8 +1,10 @@
 # Builds tests/checks/parent_project, which adds the program with HOW
 # (add_subdirectory or FetchContent), offline and with GoogleTest hidden,
-# under the strict warnings STRICT_FLAGS, and checks that the parent's
-# variables and cache keep their values and gain only this project's names.
-# With TESTS=OFF the program builds and runs, and nothing else came along:
+# under the strict warnings STRICT_FLAGS, added to the compiler's defaults,
+# and checks that the parent's variables and cache keep their values and
+# gain only this project's names.
+# With TESTS=OFF the program builds, with those defaults and STRICT_FLAGS,
+# and runs, and nothing else came along:
 # no tests, no install rules, nothing fetched. With TESTS=ON, the parent has
 # GoogleTest with gmock of its own and targets named as the tests' are:
 # configuring must keep both, and add only GoogleTest's and CMake's names.
@@ -35,11 +37,19 @@ if(TESTS)
 else()
   list(APPEND options -D CMAKE_DISABLE_FIND_PACKAGE_GTest=ON)
 endif()
+# The parent's flags are added to those that the compiler is given by
+# default (MSVC's /EHsc and /GR, which CMake starts CMAKE_CXX_FLAGS with),
+# not put in their place: CMAKE_CXX_FLAGS_INIT is what CMake starts from.
+# CMake takes CXXFLAGS from the environment into those defaults, as the
+# platform's: a definition there stands for them, and must still be on the
+# command that compiles the program.
+set(default_flag -DPARENT_PROJECT_COMPILER_DEFAULT)
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/parent_project -B ${BINARY_DIR}
+  COMMAND ${CMAKE_COMMAND} -E env "CXXFLAGS=${default_flag}"
+    ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/parent_project -B ${BINARY_DIR}
     -G ${GENERATOR} -D CMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}
     -D CMAKE_CXX_COMPILER=${CXX_COMPILER} -D CMAKE_BUILD_TYPE=Release
-    "-D CMAKE_CXX_FLAGS=${STRICT_FLAGS}" ${options}
+    "-D CMAKE_CXX_FLAGS_INIT=${STRICT_FLAGS}" -D CMAKE_EXPORT_COMPILE_COMMANDS=ON ${options}
   RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the parent project does not configure")
@@ -54,6 +64,38 @@ execute_process(COMMAND ${CMAKE_COMMAND} --build ${BINARY_DIR} --config Release
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the parent project does not build with ${STRICT_FLAGS}")
 endif()
+
+# The command that compiled main.cpp, where the generator writes the
+# commands (Ninja, Makefiles), or else the flags that the parent's cache
+# gives every C++ compile.
+if(EXISTS ${BINARY_DIR}/compile_commands.json)
+  file(READ ${BINARY_DIR}/compile_commands.json commands)
+  string(JSON count LENGTH "${commands}")
+  set(command "")
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE ${last})
+    string(JSON file GET "${commands}" ${i} file)
+    if(file MATCHES "[/\\\\]main\\.cpp$")
+      string(JSON command GET "${commands}" ${i} command)
+    endif()
+  endforeach()
+  if(command STREQUAL "")
+    message(FATAL_ERROR "${BINARY_DIR}/compile_commands.json has no command that compiles main.cpp")
+  endif()
+  set(seen "the command that compiled main.cpp")
+else()
+  file(STRINGS ${BINARY_DIR}/CMakeCache.txt command REGEX "^CMAKE_CXX_FLAGS:")
+  set(seen "the parent's CMAKE_CXX_FLAGS")
+endif()
+separate_arguments(words NATIVE_COMMAND "${command}")
+separate_arguments(wanted NATIVE_COMMAND "${default_flag} ${STRICT_FLAGS}")
+foreach(flag IN LISTS wanted)
+  list(FIND words "${flag}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${seen} lacks ${flag}: the parent's flags must come "
+      "with the compiler's defaults, not in their place:\n  ${command}")
+  endif()
+endforeach()
 
 file(GLOB_RECURSE programs ${BINARY_DIR}/pointer_table_demo
   ${BINARY_DIR}/*/pointer_table_demo ${BINARY_DIR}/*/pointer_table_demo.exe)
