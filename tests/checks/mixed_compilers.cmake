@@ -71,10 +71,12 @@ foreach(pair IN LISTS pairs)
         "${clang_only} for ${file}: ${command}")
     endif()
   endforeach()
+  # One command for each configuration of a multi-configuration generator.
+  list(REMOVE_DUPLICATES seen)
   list(SORT seen)
   if(NOT seen STREQUAL "C;CXX")
     message(FATAL_ERROR "C by ${c} and C++ by ${cxx}: the compile commands hold "
-      "'${seen}', not one command each for main.cpp and printf_baseline.c")
+      "'${seen}', not commands for both main.cpp and printf_baseline.c")
   endif()
   message(STATUS "C by ${c} and C++ by ${cxx}: built, Clang's warnings to ${by_clang} alone")
 endforeach()
