@@ -132,8 +132,9 @@ set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/debian_files.cmake
 include(${PROJECT_SOURCE_DIR}/packaging/source_date.cmake)
 include(${PROJECT_SOURCE_DIR}/packaging/package_time.cmake)
 pointer_table_demo_package_time(pointer_table_demo_time
-  "${POINTER_TABLE_DEMO_SOURCE_DATE}" OFF)
+  "${POINTER_TABLE_DEMO_SOURCE_DATE}" OFF "${POINTER_TABLE_DEMO_SOURCE_DATE_MISSING}")
 set(CPACK_POINTER_TABLE_DEMO_SOURCE_DATE "${POINTER_TABLE_DEMO_SOURCE_DATE}")
+set(CPACK_POINTER_TABLE_DEMO_SOURCE_DATE_MISSING "${POINTER_TABLE_DEMO_SOURCE_DATE_MISSING}")
 set(CPACK_POINTER_TABLE_DEMO_STRICT ${pointer_table_demo_strict})
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/package_generators.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/reproducible_packages.cmake)

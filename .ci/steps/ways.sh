@@ -8,7 +8,7 @@
 cmake4_version=4.3.1
 cmake4_integrity=sha512-Gh00tH0h4fXNHJmorfG43pKbHaCoTAdq3JmStJ5QZAKoJG2Sx1KxQs7vKwun13fqTdbRyed7NLJ7WsfQAlQYZQ==
 ways=(
-	"unprivileged_packages|packages built by an unprivileged user, at umask 027, in another time zone and locale|."
+	"unprivileged_packages|packages built by an unprivileged user who does not own the clone, given its date, at umask 027, in another time zone and locale|."
 	"archive_packages|packages from a git archive unpacked at umask 002, on tmpfs where there is one|."
 	"absolute_docdir_package|the .deb with a packager's absolute CMAKE_INSTALL_DOCDIR|^build/package/.*\.deb$"
 	"odd_path_packages|the Linux packages from a clone in a path with a space, a non-ASCII letter and an @|^build/package/"
@@ -26,16 +26,42 @@ way() {
 	echo "recorded: $(wc -l <"$scratch/sums/$1") artefacts of $1"
 }
 
+# The clone stays root's: git refuses its history to the builder ("dubious
+# ownership"), who owns only the build trees and the logs. Given the last
+# commit's date in SOURCE_DATE_EPOCH, the packages must be the reference's;
+# without it, under CI, cpack must stop, saying what git said and the ways
+# out (git's safe.directory, or SOURCE_DATE_EPOCH), and make nothing.
 unprivileged_packages() {
-	id -u pointer-table-builder >/dev/null 2>&1 ||
-		useradd --system --no-create-home --shell /usr/sbin/nologin pointer-table-builder
+	local user=pointer-table-builder w git_said log said
+	id -u "$user" >/dev/null 2>&1 ||
+		useradd --system --no-create-home --shell /usr/sbin/nologin "$user"
 	git clone -q . "$tree"
-	mkdir "$scratch/user-home"
-	chown -R pointer-table-builder: "$tree" "$scratch/user-home"
-	runuser -u pointer-table-builder -- env -i CI=true PATH=/usr/bin:/bin HOME="$scratch/user-home" \
-		SOURCE_DATE_EPOCH="$(git log -1 --format=%ct)" TZ=Pacific/Kiritimati LC_ALL=et_EE.UTF-8 \
-		LANGUAGE=et_EE.UTF-8:fr bash -c \
+	mkdir "$scratch/user-home" "$tree/build"
+	for w in "${package_workflows[@]}"; do touch "$tree/build-$w.log"; done
+	chown -R "$user": "$scratch/user-home" "$tree/build" "$tree"/build-*.log
+	as_builder() {
+		runuser -u "$user" -- env -i CI=true PATH=/usr/bin:/bin HOME="$scratch/user-home" \
+			TZ=Pacific/Kiritimati LC_ALL=et_EE.UTF-8 LANGUAGE=et_EE.UTF-8:fr "$@"
+	}
+	if git_said=$(as_builder git -C "$tree" log -1 --format=%ct 2>&1); then
+		echo "FAILED: git read the history of a clone that the builder does not own: $git_said" >&2
+		exit 1
+	fi
+	as_builder SOURCE_DATE_EPOCH="$(git log -1 --format=%ct)" bash -c \
 		"cd '$tree' && umask 027 && $(build_command "${package_workflows[@]}")"
+	log=$scratch/unprivileged-cpack.log
+	if as_builder bash -c "cd '$tree/build/package' && cpack -B '$scratch/user-home/cpack'" >"$log" 2>&1; then
+		cat "$log"
+		echo "FAILED: cpack made packages without a date, under CI" >&2
+		exit 1
+	fi
+	for said in "$(as_builder git -C "$tree" rev-parse --show-toplevel 2>&1 || true)" safe.directory SOURCE_DATE_EPOCH; do
+		tr -s '[:space:]' ' ' <"$log" | grep -qF -- "$(tr -s '[:space:]' ' ' <<<"$said" | sed 's/ $//')" ||
+			{ cat "$log"; echo "FAILED: cpack's refusal does not say: $said" >&2; exit 1; }
+	done
+	! find "$scratch/user-home/cpack" -maxdepth 1 -type f -name 'pointer*' | grep . ||
+		{ echo "FAILED: cpack's refusal made packages" >&2; exit 1; }
+	echo "refused without SOURCE_DATE_EPOCH: cpack said what git said and the ways out"
 }
 
 # On tmpfs where there is one, whose directory sizes and order differ from
