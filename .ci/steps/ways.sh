@@ -59,7 +59,7 @@ unprivileged_packages() {
 		tr -s '[:space:]' ' ' <"$log" | grep -qF -- "$(tr -s '[:space:]' ' ' <<<"$said" | sed 's/ $//')" ||
 			{ cat "$log"; echo "FAILED: cpack's refusal does not say: $said" >&2; exit 1; }
 	done
-	! find "$scratch/user-home/cpack" -maxdepth 1 -type f -name 'pointer*' | grep . ||
+	[[ ! -d $scratch/user-home/cpack ]] || ! find "$scratch/user-home/cpack" -maxdepth 1 -type f -name 'pointer*' | grep . ||
 		{ echo "FAILED: cpack's refusal made packages" >&2; exit 1; }
 	echo "refused without SOURCE_DATE_EPOCH: cpack said what git said and the ways out"
 }
