@@ -43,14 +43,21 @@ pointer_table_demo_ship_documents(${CMAKE_INSTALL_DOCDIR})
 
 if(NOT WIN32)
   # Manual pages are kept compressed where gzip is at hand; -n leaves out
-  # the name and time, so the bytes depend on the page alone.
+  # the name and time, so the bytes depend on the page alone. No shell
+  # comes between: gzip compresses a copy in a directory of its own, in
+  # place, and the result is renamed.
   set(manual_page ${POINTER_TABLE_DEMO_MANUAL_PAGE})
   if(POINTER_TABLE_DEMO_GZIP)
     set(compressed ${PROJECT_BINARY_DIR}/pointer_table_demo.1.gz)
+    set(staging ${PROJECT_BINARY_DIR}/pointer_table_demo_manual)
     add_custom_command(OUTPUT ${compressed}
-      COMMAND ${POINTER_TABLE_DEMO_GZIP} -9 -n -c ${manual_page} > ${compressed}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${staging}
+      COMMAND ${CMAKE_COMMAND} -E copy ${manual_page} ${staging}/pointer_table_demo.1
+      COMMAND ${POINTER_TABLE_DEMO_GZIP} -9 -n -f ${staging}/pointer_table_demo.1
+      COMMAND ${CMAKE_COMMAND} -E rename ${staging}/pointer_table_demo.1.gz ${compressed}
       DEPENDS ${manual_page}
-      COMMENT "Compressing the manual page")
+      COMMENT "Compressing the manual page"
+      VERBATIM)
     add_custom_target(pointer_table_demo_manual ALL DEPENDS ${compressed})
     set(manual_page ${compressed})
   endif()
