@@ -120,6 +120,7 @@ function(normalize line variable)
   string(REGEX REPLACE "0x[0-9a-fA-F]+" "0x_" line "${line}")
   string(REGEX REPLACE "==[0-9]+==" "==_==" line "${line}")
   foreach(dir IN ITEMS "${scratch}" "${SOURCE_DIR}")
+    encode("${dir}" dir) # as the line is
     pointer_table_demo_regex_escape(dir_pattern "${dir}")
     string(REGEX REPLACE "${dir_pattern}/[0-9]+/" "" line "${line}")
     string(REPLACE "${dir}/" "" line "${line}")
