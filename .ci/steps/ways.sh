@@ -48,10 +48,13 @@ unprivileged_packages() {
 		echo "FAILED: git read the history of a clone that the builder does not own: $git_said" >&2
 		exit 1
 	fi
+	# The paths as the shell's arguments, never in its script.
+	# shellcheck disable=SC2016 # the script's own parameters
 	as_builder SOURCE_DATE_EPOCH="$(git log -1 --format=%ct)" bash -c \
-		"cd '$tree' && umask 027 && $(build_command "${package_workflows[@]}")"
+		'cd "$1" && umask 027 && '"$(build_command "${package_workflows[@]}")" sh "$tree"
 	log=$scratch/unprivileged-cpack.log
-	if as_builder bash -c "cd '$tree/build/package' && cpack -B '$scratch/user-home/cpack'" >"$log" 2>&1; then
+	# shellcheck disable=SC2016 # the script's own parameters
+	if as_builder bash -c 'cd "$1" && cpack -B "$2"' sh "$tree/build/package" "$scratch/user-home/cpack" >"$log" 2>&1; then
 		cat "$log"
 		echo "FAILED: cpack made packages without a date, under CI" >&2
 		exit 1
