@@ -90,7 +90,7 @@ offline_configure_refused() {
 # the packages that only the tests need, so that it fails where one of
 # them is not marked <!nocheck>. Each build must make the .deb, with the
 # program, build no test program and run no test, and lintian, pedantic
-# and with its informational tags, must find nothing.
+# and with its informational and experimental tags, must find nothing.
 nocheck_packages() {
 	local version way archive tree log found admin p tags
 	debian=$(mktemp -d)
@@ -122,10 +122,11 @@ nocheck_packages() {
 			-o -name printf_baseline -o -name CTestTestfile.cmake \) -print)
 		[[ -z $found ]] || { echo "FAILED: $way=nocheck built the tests: $found" >&2; exit 1; }
 		! grep -E 'Test +#[0-9]+:' "$log" || { echo "FAILED: $way=nocheck ran tests" >&2; exit 1; }
-		if ! tags=$(lintian --pedantic -I --fail-on error,warning,info,pedantic "$debian/$way"/*.changes 2>/dev/null) ||
+		if ! tags=$(lintian --pedantic -I --display-experimental --fail-on error,warning,info,pedantic,experimental \
+			"$debian/$way"/*.changes 2>/dev/null) ||
 			[[ -n $tags ]]; then
 			echo "$tags"
-			echo "FAILED: lintian --pedantic -I has tags for the $way=nocheck packages" >&2
+			echo "FAILED: lintian --pedantic -I --display-experimental has tags for the $way=nocheck packages" >&2
 			exit 1
 		fi
 		echo "$way=nocheck: $(cd "$debian/$way" && echo *.deb), no test built or run, offline and without GoogleTest; lintian found nothing"
