@@ -90,7 +90,7 @@ else
 		package_time=$(git -C "$here/.." log -1 --format=%ct)
 		time_from="the last commit"
 	elif [[ ! $package_time =~ ^[0-9]+$ && -e $here/../.git ]]; then
-		git_said=$(tr -s '[:space:]' ' ' <"$scratch/git.err")
+		git_said=$(tr -s '[:space:]' ' ' <"$scratch/git.err" | sed 's/ $//')
 	fi
 fi
 [[ $package_time =~ ^[0-9]+$ ]] || {
