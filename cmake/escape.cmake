@@ -11,8 +11,13 @@ endfunction()
 
 # pointer_table_demo_glob_escape(<variable> <path>): <path> as the literal
 # start of a file(GLOB) expression, each of [, ], * and ? put in brackets
-# of its own, where a glob reads it as itself.
+# of its own, where a glob reads it as itself. The path is normalized
+# first: a glob finds nothing past a .. that follows such a bracket.
 function(pointer_table_demo_glob_escape variable path)
+  cmake_path(SET path NORMALIZE "${path}")
+  if(path MATCHES "./$")
+    string(REGEX REPLACE "/$" "" path "${path}")
+  endif()
   string(REGEX REPLACE "([][*?])" "[\\1]" path "${path}")
   set(${variable} "${path}" PARENT_SCOPE)
 endfunction()
