@@ -22,6 +22,10 @@ math(EXPR last "${count} - 1")
 function(clang_command variable index)
   string(JSON command GET "${commands}" ${index} command)
   string(JSON file GET "${commands}" ${index} file)
+  # CMake 3.25 writes a $ of a MinGW-w64 build's command, escaped for the
+  # shell as \$, with a second $ after it, as for Ninja: read as the shell
+  # would have run it.
+  string(REPLACE "\\$$" "\\$" command "${command}")
   separate_arguments(arguments UNIX_COMMAND "${command}")
   list(POP_FRONT arguments compiler)
   set(language c)
