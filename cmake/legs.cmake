@@ -59,7 +59,9 @@ endfunction()
 # pointer_table_demo_leg_prefixes(<variable> <source dir>): the prefixes
 # of every leg in the source tree's legs/.
 function(pointer_table_demo_leg_prefixes variable source_dir)
-  file(GLOB legs LIST_DIRECTORIES false "${source_dir}/legs/*/tests.cmake")
+  include(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/escape.cmake)
+  pointer_table_demo_glob_escape(source_glob "${source_dir}")
+  file(GLOB legs LIST_DIRECTORIES false "${source_glob}/legs/*/tests.cmake")
   set(prefixes "")
   foreach(leg IN LISTS legs)
     get_filename_component(leg "${leg}" DIRECTORY)

@@ -43,14 +43,21 @@ pointer_table_demo_ship_documents(${CMAKE_INSTALL_DOCDIR})
 
 if(NOT WIN32)
   # Manual pages are kept compressed where gzip is at hand; -n leaves out
-  # the name and time, so the bytes depend on the page alone.
+  # the name and time, so the bytes depend on the page alone. No shell
+  # comes between: gzip compresses a copy in a directory of its own, in
+  # place, and the result is renamed.
   set(manual_page ${POINTER_TABLE_DEMO_MANUAL_PAGE})
   if(POINTER_TABLE_DEMO_GZIP)
     set(compressed ${PROJECT_BINARY_DIR}/pointer_table_demo.1.gz)
+    set(staging ${PROJECT_BINARY_DIR}/pointer_table_demo_manual)
     add_custom_command(OUTPUT ${compressed}
-      COMMAND ${POINTER_TABLE_DEMO_GZIP} -9 -n -c ${manual_page} > ${compressed}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${staging}
+      COMMAND ${CMAKE_COMMAND} -E copy ${manual_page} ${staging}/pointer_table_demo.1
+      COMMAND ${POINTER_TABLE_DEMO_GZIP} -9 -n -f ${staging}/pointer_table_demo.1
+      COMMAND ${CMAKE_COMMAND} -E rename ${staging}/pointer_table_demo.1.gz ${compressed}
       DEPENDS ${manual_page}
-      COMMENT "Compressing the manual page")
+      COMMENT "Compressing the manual page"
+      VERBATIM)
     add_custom_target(pointer_table_demo_manual ALL DEPENDS ${compressed})
     set(manual_page ${compressed})
   endif()
@@ -132,8 +139,9 @@ set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/debian_files.cmake
 include(${PROJECT_SOURCE_DIR}/packaging/source_date.cmake)
 include(${PROJECT_SOURCE_DIR}/packaging/package_time.cmake)
 pointer_table_demo_package_time(pointer_table_demo_time
-  "${POINTER_TABLE_DEMO_SOURCE_DATE}" OFF)
+  "${POINTER_TABLE_DEMO_SOURCE_DATE}" OFF "${POINTER_TABLE_DEMO_SOURCE_DATE_MISSING}")
 set(CPACK_POINTER_TABLE_DEMO_SOURCE_DATE "${POINTER_TABLE_DEMO_SOURCE_DATE}")
+set(CPACK_POINTER_TABLE_DEMO_SOURCE_DATE_MISSING "${POINTER_TABLE_DEMO_SOURCE_DATE_MISSING}")
 set(CPACK_POINTER_TABLE_DEMO_STRICT ${pointer_table_demo_strict})
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/package_generators.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/reproducible_packages.cmake)

@@ -7,8 +7,9 @@
 # SOURCE_DATE_EPOCH that is not a date stops either, in one line, before
 # anything is packaged.
 
-# pointer_table_demo_package_time(<variable> <source date> <strict>)
-function(pointer_table_demo_package_time variable source_date strict)
+# pointer_table_demo_package_time(<variable> <source date> <strict> <why none>)
+# <why none> is source_date.cmake's reason, where the sources carry no date.
+function(pointer_table_demo_package_time variable source_date strict missing)
   if(DEFINED ENV{SOURCE_DATE_EPOCH})
     if(NOT "$ENV{SOURCE_DATE_EPOCH}" MATCHES "^[0-9]+$")
       message(FATAL_ERROR "SOURCE_DATE_EPOCH is \"$ENV{SOURCE_DATE_EPOCH}\": it "
@@ -22,9 +23,8 @@ function(pointer_table_demo_package_time variable source_date strict)
     if(strict)
       set(level FATAL_ERROR)
     endif()
-    message(${level} "The sources carry no date (no git history, no date in "
-      "packaging/source_date.txt) and SOURCE_DATE_EPOCH is not set: the "
-      "packages carry the time they are made, and their bytes differ each time.")
+    message(${level} "${missing} Without a date, the packages carry the time "
+      "they are made, and their bytes differ each time.")
     string(TIMESTAMP now "%s" UTC)
     set(${variable} "${now}" PARENT_SCOPE)
   endif()
@@ -35,6 +35,7 @@ endfunction()
 # header, SOURCE_DATE_EPOCH where it is set and the time of day otherwise.
 if(NOT DEFINED PROJECT_NAME)
   pointer_table_demo_package_time(CPACK_POINTER_TABLE_DEMO_TIME
-    "${CPACK_POINTER_TABLE_DEMO_SOURCE_DATE}" "${CPACK_POINTER_TABLE_DEMO_STRICT}")
+    "${CPACK_POINTER_TABLE_DEMO_SOURCE_DATE}" "${CPACK_POINTER_TABLE_DEMO_STRICT}"
+    "${CPACK_POINTER_TABLE_DEMO_SOURCE_DATE_MISSING}")
   set(ENV{SOURCE_DATE_EPOCH} "${CPACK_POINTER_TABLE_DEMO_TIME}")
 endif()

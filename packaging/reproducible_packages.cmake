@@ -47,10 +47,13 @@ if(NOT time MATCHES "^[0-9]+$")
   message(FATAL_ERROR "no time for the packages' entries: '${time}'")
 endif()
 
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/escape.cmake)
+
 # Every file and directory under DIR, sorted, with the modes fixed and the
 # time set; RESULT is the list relative to DIR.
 function(normalize_tree dir result)
-  file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE ${dir} ${dir}/*)
+  pointer_table_demo_glob_escape(glob "${dir}")
+  file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE ${dir} "${glob}/*")
   list(SORT entries)
   foreach(entry IN LISTS entries)
     if(IS_DIRECTORY ${dir}/${entry} OR entry MATCHES "(^|/)bin/[^/]+$")
@@ -67,7 +70,8 @@ endfunction()
 
 # The one directory at the top of an unpacked archive.
 function(top_directory dir result)
-  file(GLOB top LIST_DIRECTORIES true RELATIVE ${dir} ${dir}/*)
+  pointer_table_demo_glob_escape(glob "${dir}")
+  file(GLOB top LIST_DIRECTORIES true RELATIVE ${dir} "${glob}/*")
   list(LENGTH top count)
   if(NOT count EQUAL 1)
     message(FATAL_ERROR "expected one top directory in the archive, found: ${top}")

@@ -82,15 +82,23 @@ else
 	time_from=packaging/source_date.txt
 	# As in source_date.cmake: the last commit is the sources' date only
 	# where these sources are a git work tree of their own.
+	# A .git that git refuses to read (a clone that another user owns) is
+	# a history all the same: what git said is the reason.
+	git_said=""
 	if [[ ! $package_time =~ ^[0-9]+$ ]] &&
-		top=$(git -C "$here/.." rev-parse --show-toplevel 2>/dev/null) &&
+		top=$(git -C "$here/.." rev-parse --show-toplevel 2>"$scratch/git.err") &&
 		[[ $(cd "$top" && pwd -P) == $(cd "$here/.." && pwd -P) ]]; then
 		package_time=$(git -C "$here/.." log -1 --format=%ct)
 		time_from="the last commit"
+	elif [[ ! $package_time =~ ^[0-9]+$ && -e $here/../.git ]]; then
+		git_said=$(tr -s '[:space:]' ' ' <"$scratch/git.err" | sed 's/ $//')
 	fi
 fi
 [[ $package_time =~ ^[0-9]+$ ]] || {
-	if [[ $time_from == packaging/source_date.txt ]]; then
+	if [[ -n $git_said ]]; then
+		echo "no package time to check the entries against: git cannot read the sources' history" \
+			"($git_said);" >&2
+	elif [[ $time_from == packaging/source_date.txt ]]; then
 		echo "no package time to check the entries against: these sources carry no date" \
 			"(no git history, none in packaging/source_date.txt);" >&2
 	else

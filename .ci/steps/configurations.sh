@@ -8,8 +8,11 @@
 # every GoogleTest program's test, and no command of any test, names the
 # other's, as each run prints its commands. RelWithDebInfo, which was never
 # built, and no -C at all must each be refused before any test runs, saying
-# what to build. After a configure, two CTest runs at once in the tree
-# pass, and leave the lists of the tests as the builds wrote them.
+# what to build; with nothing built, no -C must be refused saying so, and
+# with Release alone built, no -C and a configuration that the tree does
+# not have must each be refused naming Release alone. After a configure,
+# two CTest runs at once in the tree pass, and leave the lists of the
+# tests as the builds wrote them.
 configurations_tested_apart() {
 	local config other first lists
 	tree=$(mktemp -d)
@@ -19,9 +22,16 @@ configurations_tested_apart() {
 		-D CMAKE_C_COMPILER=clang -D CMAKE_CXX_COMPILER=clang++ -D CMAKE_CXX_FLAGS=-stdlib=libc++ \
 		>"$tree/configure.log" 2>&1 ||
 		{ cat "$tree/configure.log"; exit 1; }
+	configuration_refused "ctest without -C, nothing built" \
+		"none of Debug, Release, RelWithDebInfo is built: cmake --build $tree/b --config <configuration>" "$tree/b"
 	for config in Release Debug; do
 		cmake --build "$tree/b" --config "$config" >"$tree/build-$config.log" 2>&1 ||
 			{ cat "$tree/build-$config.log"; exit 1; }
+		[[ $config == Release ]] || continue
+		configuration_refused "ctest without -C, Release alone built" \
+			"ctest -C <configuration>, one of those built: Release." "$tree/b"
+		configuration_refused "ctest -C Bogus, Release alone built" \
+			"no configuration Bogus: ctest -C <configuration>, one of those built: Release." "$tree/b" -C Bogus
 	done
 	for config in Release Debug; do
 		other=Debug
@@ -32,7 +42,7 @@ configurations_tested_apart() {
 	done
 	configuration_refused "ctest -C RelWithDebInfo, never built" \
 		"cmake --build $tree/b --config RelWithDebInfo" "$tree/b" -C RelWithDebInfo
-	configuration_refused "ctest without -C" "ctest -C <configuration>" "$tree/b"
+	configuration_refused "ctest without -C" "ctest -C <configuration>, one of those built: Debug, Release." "$tree/b"
 
 	cmake "$tree/b" >"$tree/configure.log" 2>&1 || { cat "$tree/configure.log"; exit 1; }
 	lists=$(find "$tree/b/tests" -maxdepth 1 -name '*_tests-*.cmake' -printf '%p %T@\n' | LC_ALL=C sort)

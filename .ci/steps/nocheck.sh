@@ -62,13 +62,35 @@ disconnected_configure_refused() {
 	echo "refused: a disconnected configure without GoogleTest; BUILD_TESTING=OFF then builds the program"
 }
 
+# A plain configure that needs GoogleTest, with none installed and offline,
+# tries its one download and must stop in one message, the project's: that
+# the release could not be downloaded, and what to do; the hash of a file
+# that was never downloaded is not checked.
+offline_configure_refused() {
+	tree=$(mktemp -d)
+	trap 'rm -rf "$tree"' EXIT
+	if without_googletest cmake -S . -B "$tree/b" -G Ninja >"$tree/configure.log" 2>&1; then
+		cat "$tree/configure.log"
+		echo "FAILED: an offline configure without GoogleTest passed" >&2
+		exit 1
+	fi
+	tr -s '[:space:]' ' ' <"$tree/configure.log" |
+		grep -qE "release-1\.12\.1\.tar\.gz could not be downloaded \([^)]+\)\. Install one of them, or build the program without its tests" ||
+		{ cat "$tree/configure.log"; echo "FAILED: the offline configure did not say why, and what to do" >&2; exit 1; }
+	[[ $(grep -c '^CMake Error' "$tree/configure.log") -eq 1 ]] ||
+		{ cat "$tree/configure.log"; echo "FAILED: the offline configure said more than its one error" >&2; exit 1; }
+	! find "$tree/b" -name 'googletest-*' | grep . ||
+		{ echo "FAILED: the offline configure left a download behind" >&2; exit 1; }
+	echo "refused: an offline configure without GoogleTest, in the project's one message"
+}
+
 # The .deb the Debian way under nocheck, as a build option and as a build
 # profile, each offline and with GoogleTest and the test tools hidden; for
 # the profile, dpkg-checkbuilddeps reads a copy of dpkg's database without
 # the packages that only the tests need, so that it fails where one of
 # them is not marked <!nocheck>. Each build must make the .deb, with the
 # program, build no test program and run no test, and lintian, pedantic
-# and with its informational tags, must find nothing.
+# and with its informational and experimental tags, must find nothing.
 nocheck_packages() {
 	local version way archive tree log found admin p tags
 	debian=$(mktemp -d)
@@ -100,10 +122,11 @@ nocheck_packages() {
 			-o -name printf_baseline -o -name CTestTestfile.cmake \) -print)
 		[[ -z $found ]] || { echo "FAILED: $way=nocheck built the tests: $found" >&2; exit 1; }
 		! grep -E 'Test +#[0-9]+:' "$log" || { echo "FAILED: $way=nocheck ran tests" >&2; exit 1; }
-		if ! tags=$(lintian --pedantic -I --fail-on error,warning,info,pedantic "$debian/$way"/*.changes 2>/dev/null) ||
+		if ! tags=$(lintian --pedantic -I --display-experimental --fail-on error,warning,info,pedantic,experimental \
+			"$debian/$way"/*.changes 2>/dev/null) ||
 			[[ -n $tags ]]; then
 			echo "$tags"
-			echo "FAILED: lintian --pedantic -I has tags for the $way=nocheck packages" >&2
+			echo "FAILED: lintian --pedantic -I --display-experimental has tags for the $way=nocheck packages" >&2
 			exit 1
 		fi
 		echo "$way=nocheck: $(cd "$debian/$way" && echo *.deb), no test built or run, offline and without GoogleTest; lintian found nothing"

@@ -45,6 +45,7 @@ set(shared_checks ${CMAKE_CURRENT_LIST_DIR}/../../tests/checks)
 include(${shared_checks}/skip.cmake)
 skip_or_run("${SKIP_REASON}")
 include(${shared_checks}/scratch_directory.cmake)
+include(${SOURCE_DIR}/cmake/escape.cmake)
 scratch_directory(scratch ${SCRATCH})
 
 find_program(BASH bash)
@@ -119,7 +120,9 @@ function(normalize line variable)
   string(REGEX REPLACE "0x[0-9a-fA-F]+" "0x_" line "${line}")
   string(REGEX REPLACE "==[0-9]+==" "==_==" line "${line}")
   foreach(dir IN ITEMS "${scratch}" "${SOURCE_DIR}")
-    string(REGEX REPLACE "${dir}/[0-9]+/" "" line "${line}")
+    encode("${dir}" dir) # as the line is
+    pointer_table_demo_regex_escape(dir_pattern "${dir}")
+    string(REGEX REPLACE "${dir_pattern}/[0-9]+/" "" line "${line}")
     string(REPLACE "${dir}/" "" line "${line}")
   endforeach()
   string(REGEX REPLACE "^[^ ]*bash: line [0-9]+: +[0-9]+ ([A-Z][a-z]*( [a-z]+)*) .*$" "\\1"

@@ -18,6 +18,9 @@ if(POINTER_TABLE_DEMO_TEST_DRIVE)
   set(probe ${clang_cl_dir}/pointer_table_demo_guard_probe.exe)
   ExternalProject_Add(pointer_table_demo_clang_cl_build
     SOURCE_DIR ${leg_dir}/program
+    # The sources are in place: nothing to download, and no check of them
+    # by a glob of ExternalProject's own, which a path with brackets defeats.
+    DOWNLOAD_COMMAND ""
     BINARY_DIR ${clang_cl_dir}
     CMAKE_ARGS
       -D CMAKE_TOOLCHAIN_FILE=${clang_cl_toolchain}

@@ -40,7 +40,14 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "The clang-cl build's start-up did not compile.")
 endif()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${startup_source})
-set(CMAKE_C_STANDARD_LIBRARIES
-  "${POINTER_TABLE_DEMO_CLANG_CL_STARTUP} ${wine_libraries}/libucrtbase.a")
+# The link command line holds these as they are, and a shell runs it: the
+# start-up's path, which is the build tree's, is quoted for the POSIX
+# shell, and each $ in it doubled for Ninja, which reads one as its own
+# (make's rules are escaped by CMake).
+string(REPLACE "'" "'\\''" startup "${POINTER_TABLE_DEMO_CLANG_CL_STARTUP}")
+if(CMAKE_GENERATOR MATCHES "Ninja")
+  string(REPLACE "$" "$$" startup "${startup}")
+endif()
+set(CMAKE_C_STANDARD_LIBRARIES "'${startup}' ${wine_libraries}/libucrtbase.a")
 set(CMAKE_CXX_STANDARD_LIBRARIES "${CMAKE_C_STANDARD_LIBRARIES}")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "/nodefaultlib /entry:mainCRTStartup")

@@ -26,7 +26,17 @@ function(pointer_table_demo_ucrt_program target source)
   add_executable(${target} ${source})
   set_target_properties(${target} PROPERTIES LINK_DEPENDS ${ucrt_specs})
   target_compile_definitions(${target} PRIVATE _UCRT __MSVCRT_VERSION__=0x1400)
-  target_link_options(${target} PRIVATE "-specs=${ucrt_specs}")
+  # Named from the directory that the link runs in (the top of the build
+  # tree under Ninja, the target's directory under make): the build tree's
+  # own path stays off the command line, where CMake escapes a $ in a link
+  # flag for MinGW-w64 once too often.
+  if(CMAKE_GENERATOR MATCHES "Ninja")
+    set(link_dir ${CMAKE_BINARY_DIR})
+  else()
+    set(link_dir ${CMAKE_CURRENT_BINARY_DIR})
+  endif()
+  file(RELATIVE_PATH relative_specs ${link_dir} ${ucrt_specs})
+  target_link_options(${target} PRIVATE "-specs=./${relative_specs}")
   target_link_libraries(${target} PRIVATE pointer_table_demo_settings)
 endfunction()
 

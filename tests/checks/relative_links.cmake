@@ -4,7 +4,9 @@
 # a package, where the install rules have led the links to what they ship.
 #   cmake -D SOURCE_DIR=<the top of the sources or the documentation> -P relative_links.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/relative_links.cmake)
-file(GLOB pages ${SOURCE_DIR}/README.md ${SOURCE_DIR}/docs/*.md)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/escape.cmake)
+pointer_table_demo_glob_escape(source_glob "${SOURCE_DIR}")
+file(GLOB pages "${source_glob}/README.md" "${source_glob}/docs/*.md")
 set(broken "")
 set(checked 0)
 foreach(page IN LISTS pages)

@@ -72,9 +72,10 @@ if(NOT FETCHCONTENT_SOURCE_DIR_GOOGLETEST AND NOT FETCHCONTENT_FULLY_DISCONNECTE
   string(REPLACE "SHA256=" "" pointer_table_demo_gtest_hash_wanted
     ${pointer_table_demo_gtest_hash})
   if(NOT pointer_table_demo_gtest_hash_found STREQUAL pointer_table_demo_gtest_hash_wanted)
+    # The download's status first, then its hash: offline, the hash of
+    # what was not downloaded says nothing.
     file(DOWNLOAD ${pointer_table_demo_gtest_release} ${pointer_table_demo_gtest_archive}
-      EXPECTED_HASH ${pointer_table_demo_gtest_hash} TIMEOUT 120 INACTIVITY_TIMEOUT 30
-      STATUS pointer_table_demo_gtest_download)
+      TIMEOUT 120 INACTIVITY_TIMEOUT 30 STATUS pointer_table_demo_gtest_download)
     list(GET pointer_table_demo_gtest_download 0 pointer_table_demo_gtest_download_status)
     if(NOT pointer_table_demo_gtest_download_status EQUAL 0)
       file(REMOVE ${pointer_table_demo_gtest_archive})
@@ -86,6 +87,14 @@ if(NOT FETCHCONTENT_SOURCE_DIR_GOOGLETEST AND NOT FETCHCONTENT_FULLY_DISCONNECTE
         "(${pointer_table_demo_gtest_download_error}). Install one of them, or "
         "build the program without its tests: cmake --workflow --preset run, "
         "or configure with -D BUILD_TESTING=OFF.")
+    endif()
+    file(SHA256 ${pointer_table_demo_gtest_archive} pointer_table_demo_gtest_hash_found)
+    if(NOT pointer_table_demo_gtest_hash_found STREQUAL pointer_table_demo_gtest_hash_wanted)
+      file(REMOVE ${pointer_table_demo_gtest_archive})
+      message(FATAL_ERROR "${pointer_table_demo_gtest_release} was downloaded, but its "
+        "SHA-256 is ${pointer_table_demo_gtest_hash_found}, not the pinned "
+        "${pointer_table_demo_gtest_hash_wanted}: it is not GoogleTest's release. "
+        "Install the package libgtest-dev or googletest, or configure with -D BUILD_TESTING=OFF.")
     endif()
   endif()
   set(pointer_table_demo_gtest_release ${pointer_table_demo_gtest_archive})

@@ -69,30 +69,42 @@ function(pointer_table_demo_list_tests target)
   # refusal. CTest matches a configuration's name whatever its case.
   set(include_file "${base}_include.cmake")
   if(multi_config)
+    # The configurations built are those whose list is there as CTest
+    # starts, which the refusal names.
     list(JOIN CMAKE_CONFIGURATION_TYPES ", " configs)
-    file(WRITE ${include_file}
-      "set(pointer_table_demo_config \"\")\n"
-      "foreach(config IN ITEMS ${CMAKE_CONFIGURATION_TYPES})\n"
-      "  string(TOUPPER \"\${config}\" upper)\n"
-      "  string(TOUPPER \"\${CTEST_CONFIGURATION_TYPE}\" asked)\n"
-      "  if(upper STREQUAL asked)\n"
-      "    set(pointer_table_demo_config \${config})\n"
-      "  endif()\n"
-      "endforeach()\n"
-      "if(CTEST_CONFIGURATION_TYPE STREQUAL \"\")\n"
-      "  message(FATAL_ERROR \"This tree's tests run one configuration at a time: \"\n"
-      "    \"ctest -C <configuration>, one of ${configs} that is built.\")\n"
-      "elseif(pointer_table_demo_config STREQUAL \"\")\n"
-      "  message(FATAL_ERROR \"This tree builds no configuration \${CTEST_CONFIGURATION_TYPE}: \"\n"
-      "    \"ctest -C <configuration>, one of ${configs} that is built.\")\n"
-      "endif()\n"
-      "set(list \"${base}_tests-\${pointer_table_demo_config}.cmake\")\n"
-      "if(NOT EXISTS \"\${list}\")\n"
-      "  message(FATAL_ERROR \"The \${pointer_table_demo_config} configuration's ${name} is \"\n"
-      "    \"not built: cmake --build ${PROJECT_BINARY_DIR} --config \${pointer_table_demo_config}, \"\n"
-      "    \"then ctest -C \${pointer_table_demo_config}.\")\n"
-      "endif()\n"
-      "include(\"\${list}\")\n")
+    set(types "${CMAKE_CONFIGURATION_TYPES}")
+    file(CONFIGURE OUTPUT ${include_file} @ONLY CONTENT [=[
+set(pointer_table_demo_config "")
+set(pointer_table_demo_built "")
+foreach(config IN ITEMS @types@)
+  string(TOUPPER "${config}" upper)
+  string(TOUPPER "${CTEST_CONFIGURATION_TYPE}" asked)
+  if(upper STREQUAL asked)
+    set(pointer_table_demo_config ${config})
+  endif()
+  if(EXISTS "@base@_tests-${config}.cmake")
+    list(APPEND pointer_table_demo_built ${config})
+  endif()
+endforeach()
+if(pointer_table_demo_built)
+  list(JOIN pointer_table_demo_built ", " pointer_table_demo_built)
+  set(pointer_table_demo_what "ctest -C <configuration>, one of those built: ${pointer_table_demo_built}.")
+else()
+  set(pointer_table_demo_what "none of @configs@ is built: cmake --build @PROJECT_BINARY_DIR@ --config <configuration>, then ctest -C <configuration>.")
+endif()
+if(CTEST_CONFIGURATION_TYPE STREQUAL "")
+  message(FATAL_ERROR "This tree's tests run one configuration at a time: ${pointer_table_demo_what}")
+elseif(pointer_table_demo_config STREQUAL "")
+  message(FATAL_ERROR "This tree builds no configuration ${CTEST_CONFIGURATION_TYPE}: ${pointer_table_demo_what}")
+endif()
+set(list "@base@_tests-${pointer_table_demo_config}.cmake")
+if(NOT EXISTS "${list}")
+  message(FATAL_ERROR "The ${pointer_table_demo_config} configuration's @name@ is "
+    "not built: cmake --build @PROJECT_BINARY_DIR@ --config ${pointer_table_demo_config}, "
+    "then ctest -C ${pointer_table_demo_config}.")
+endif()
+include("${list}")
+]=])
   else()
     file(WRITE ${include_file}
       "if(NOT EXISTS \"${list}\")\n"
