@@ -28,6 +28,6 @@ if(TARGET pointer_table_demo_ucrt)
   set(ucrt_libraries "kernel32\\.dll|ucrtbase\\.dll|api-ms-win-crt-[a-z0-9-]+\\.dll")
   pointer_table_demo_library_test(${leg_prefix}Program.NeedsOnlyTheUniversalCRuntime
     pointer_table_demo_ucrt "${ucrt_libraries}" "${library_skip_reason}")
-  pointer_table_demo_library_canary(${leg_prefix}${library_canary} "${ucrt_libraries}"
+  pointer_table_demo_library_refusals(${leg_prefix} "${ucrt_libraries}"
     pe_needs_libstdcxx.txt "msvcrt.dll libstdc++-6.dll")
 endif()
