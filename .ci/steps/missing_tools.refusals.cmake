@@ -36,8 +36,12 @@ ctest() {
 	while [[ $# -gt 0 ]]; do [[ $1 != --output-junit ]] || junit=$2; shift; done
 	[[ $FAULT != test-ran ]] || status=run
 	[[ $FAULT != test-skipped-unnamed ]] || reason="Skipped"
+	# And after it, a test that did skip so: its entry is not the test's.
 	printf '%s\n' '<testsuite>' "<testcase name=\"Manual.PassesMandocLint\" status=\"$status\">" \
-		"<skipped message=\"$reason\"/>" '</testcase>' '</testsuite>' >"$junit"
+		"<skipped message=\"$reason\"/>" '</testcase>' \
+		'<testcase name="Other.Test" status="notrun">' \
+		'<skipped message="mandoc was not found (on Debian: the package mandoc)"/>' '</testcase>' \
+		'</testsuite>' >"$junit"
 }
 missing_tools_named test Manual.PassesMandocLint mandoc:mandoc valgrind:valgrind
 ]==])
