@@ -144,7 +144,10 @@ set(CPACK_POINTER_TABLE_DEMO_SOURCE_DATE "${POINTER_TABLE_DEMO_SOURCE_DATE}")
 set(CPACK_POINTER_TABLE_DEMO_SOURCE_DATE_MISSING "${POINTER_TABLE_DEMO_SOURCE_DATE_MISSING}")
 set(CPACK_POINTER_TABLE_DEMO_STRICT ${pointer_table_demo_strict})
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/package_generators.cmake)
-set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/reproducible_packages.cmake)
+# And each, made again, holds what packaging/contents.txt lists for it.
+set(CPACK_POINTER_TABLE_DEMO_CONTENTS ${PROJECT_SOURCE_DIR}/packaging/contents.txt)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/reproducible_packages.cmake
+  ${PROJECT_SOURCE_DIR}/packaging/listed_contents.cmake)
 
 # No source package: CPack's would copy whatever lies in the source tree,
 # build trees and .git included. A source archive is made with git archive

@@ -55,7 +55,7 @@ if(POINTER_TABLE_DEMO_TEST_DRIVE)
   set(clang_cl_libraries "ucrtbase\\.dll|api-ms-win-crt-[a-z0-9-]+\\.dll")
   pointer_table_demo_library_test(${leg_prefix}Program.NeedsOnlyTheUniversalCRuntime
     pointer_table_demo_clang_cl "${clang_cl_libraries}" "${library_skip_reason}")
-  pointer_table_demo_library_canary(${leg_prefix}${library_canary} "${clang_cl_libraries}"
+  pointer_table_demo_library_refusals(${leg_prefix} "${clang_cl_libraries}"
     pe_needs_libstdcxx.txt "KERNEL32.dll msvcrt.dll libstdc++-6.dll")
 
   # The settings of CMake's MSVC branch as that build is configured (its

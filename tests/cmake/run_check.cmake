@@ -2,12 +2,23 @@
 # the fixture that each needs: skip_policy.cmake). RECORDS is the run's own
 # directory: tests.txt lists every test of the build, one
 # "<record>|<labels>|<name>" a line, and each test that ran left its record
-# there. The labels that every test that ran carries select a part of the
-# build (none: all of it); every test of that part must have run. So the
-# whole suite passes, and so does the whole of a label (googletest, or a
-# folder's own), but not a run narrowed within one. The directory goes with it.
-#   cmake -D RECORDS=<dir> -P run_check.cmake
+# there, as this one must have left its own (POINTER_TABLE_DEMO_TEST, run
+# through run_record.cmake first): a run whose records are never written
+# would otherwise read as a run of the tests that record theirs another
+# way, the GoogleTest programs in their XML reports. The labels that every
+# test that ran carries select a part of the build (none: all of it); every
+# test of that part must have run. So the whole suite passes, and so does
+# the whole of a label (googletest, or a folder's own), but not a run
+# narrowed within one. The directory goes with it.
+#   cmake -D POINTER_TABLE_DEMO_TEST=<name> -P run_record.cmake -D RECORDS=<dir> -P run_check.cmake
 cmake_policy(VERSION 3.25)
+string(MD5 own "${POINTER_TABLE_DEMO_TEST}")
+if("${POINTER_TABLE_DEMO_TEST}" STREQUAL "" OR NOT EXISTS "${RECORDS}/${own}")
+  file(REMOVE_RECURSE "${RECORDS}")
+  message(FATAL_ERROR "run_record.cmake left no record of this test, "
+    "\"${POINTER_TABLE_DEMO_TEST}\", in ${RECORDS}: without records, no test can be "
+    "shown to have run")
+endif()
 file(STRINGS "${RECORDS}/tests.txt" lines)
 set(ran "")
 set(tests "")

@@ -279,8 +279,11 @@ function(pointer_table_demo_police_listed strict workflow patterns reasons cmake
   string(MD5 record "${name}")
   string(APPEND table "${record}||${name}\n")
   file(WRITE "${records}/tests.txt" "${table}")
+  # It too runs through run_record.cmake, and finds its own record first:
+  # where none is written, no record could tell a test that ran from one
+  # that did not.
   set(name SkipPolicy.RunLeavesOutNoTestOfItsLabels)
-  add_test(${name} "${cmake}" -D "RECORDS=${records}"
-    -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/run_check.cmake")
+  add_test(${name} "${cmake}" -D "POINTER_TABLE_DEMO_TEST=${name}" -P "${record_run}"
+    -D "RECORDS=${records}" -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/run_check.cmake")
   set_tests_properties(${name} PROPERTIES FIXTURES_CLEANUP pointer_table_demo_run)
 endfunction()

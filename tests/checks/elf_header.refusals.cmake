@@ -1,13 +1,10 @@
-# Shows that elf_header.cmake can tell: it is given ELF headers written
-# here, each a program's header for an entry of the table of architectures
-# but for one field, and must reject each for that field, naming it; the
-# same headers with that field right must pass. A check that compared a
-# field with itself, or took it from the table, would pass them all.
-#   cmake -D TABLE=.../debian_architectures.cmake -D SCRATCH=<dir> -P elf_header_canary.cmake
-cmake_policy(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/scratch_directory.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/rejects.cmake)
-scratch_directory(work ${SCRATCH})
+# What elf_header.cmake must refuse (tests/cmake/refusals.cmake): ELF
+# headers written here, each a program's header for an entry of the table
+# of architectures but for one field, each refused for that field, naming
+# it; the same headers with that field right must pass. A check that
+# compared a field with itself, or took it from the table, would pass them
+# all.
+set(TABLE ${SOURCE_DIR}/cmake/debian_architectures.cmake)
 # CMake cannot write a NUL byte; printf, given each byte as an octal
 # escape, can. The check runs for Linux programs, built on Linux.
 if(NOT EXISTS /bin/sh)
@@ -96,7 +93,6 @@ set(cases
   "an armel program, soft float|armhf|1|1|40|0x05000400|flags|0x05000200|e_flags 0x5000200, whose bits 0xff000600 are 0x5000200, not the entry's 0x5000400"
   "an armhf program, hard float|armel|1|1|40|0x05000200|flags|0x05000400|e_flags 0x5000400, whose bits 0xff000600 are 0x5000400, not the entry's 0x5000200"
   "an ELFv1 program for 64-bit POWER|ppc64el|2|1|21|0x2|flags|0x1|e_flags 0x1, whose bits 0x3 are 0x1, not the entry's 0x2")
-set(check ${CMAKE_CURRENT_LIST_DIR}/elf_header.cmake)
 set(n 0)
 foreach(case IN LISTS cases)
   string(REPLACE "|" ";" case "${case}")
@@ -113,11 +109,8 @@ foreach(case IN LISTS cases)
   write_header(${work}/right-${n} ${class} ${data} ${machine} ${flags})
   set(${field} ${wrong})
   write_header(${work}/wrong-${n} ${class} ${data} ${machine} ${flags})
-  check_passes("${architecture}'s own header, for ${what}"
-    COMMAND ${CMAKE_COMMAND} -D PROGRAM=${work}/right-${n} -D ARCHITECTURE=${architecture}
-      -D TABLE=${TABLE} -P ${check})
-  check_rejects("${what} as ${architecture}'s" "${rejection}"
-    COMMAND ${CMAKE_COMMAND} -D PROGRAM=${work}/wrong-${n} -D ARCHITECTURE=${architecture}
-      -D TABLE=${TABLE} -P ${check})
+  passes("${architecture}'s own header, for ${what}"
+    SCRIPT -D PROGRAM=${work}/right-${n} -D ARCHITECTURE=${architecture} -D TABLE=${TABLE})
+  refuses("${what} as ${architecture}'s" SAYING "${rejection}"
+    SCRIPT -D PROGRAM=${work}/wrong-${n} -D ARCHITECTURE=${architecture} -D TABLE=${TABLE})
 endforeach()
-check_verdicts(elf_header.cmake)

@@ -1,16 +1,12 @@
-# Shows that architecture_table.cmake can tell: copies of DOCS, each with
-# one cell of one row of its table of architectures made wrong (for every
-# row: its address width, its byte order, how its tests run, its signal
-# line), or with a row left out, or two rows swapped, must each be refused
-# for what was changed, naming it; the copy unchanged must pass. A check
-# that compared a column with itself, or read none, would pass them.
-#   cmake -D TABLE=<debian_architectures.cmake> -D DOCS=<platforms.md> -D SCRATCH=<dir>
-#         -P architecture_table_canary.cmake
-cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/scratch_directory.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/rejects.cmake)
-scratch_directory(work ${SCRATCH})
-set(check ${CMAKE_CURRENT_LIST_DIR}/architecture_table.cmake)
+# What architecture_table.cmake must refuse (tests/cmake/refusals.cmake):
+# copies of docs/platforms.md, each with one cell of one row of its table
+# of architectures made wrong (for every row: its address width, its byte
+# order, how its tests run, its signal line), or with a row left out, or
+# two rows swapped, each refused for what was changed, naming it; the copy
+# unchanged must pass. A check that compared a column with itself, or read
+# none, would pass them.
+set(TABLE ${SOURCE_DIR}/cmake/debian_architectures.cmake)
+set(DOCS ${SOURCE_DIR}/docs/platforms.md)
 
 # The table's rows, as they are written, from the line after its header
 # and its rule to the first line that is not a row.
@@ -54,14 +50,12 @@ function(judged what rejection from to)
     message(FATAL_ERROR "could not change ${DOCS} for ${what}")
   endif()
   file(WRITE ${work}/platforms-${n}.md "${changed}")
-  check_rejects("${what}" "${rejection}" COMMAND ${CMAKE_COMMAND} -D TABLE=${TABLE}
-    -D DOCS=${work}/platforms-${n}.md -P ${check})
-  set(check_wrongly "${check_wrongly}" PARENT_SCOPE)
+  refuses("${what}" SAYING "${rejection}"
+    SCRIPT -D TABLE=${TABLE} -D DOCS=${work}/platforms-${n}.md)
 endfunction()
 
 file(WRITE ${work}/platforms.md "${text}")
-check_passes("${DOCS}, unchanged" COMMAND ${CMAKE_COMMAND} -D TABLE=${TABLE}
-  -D DOCS=${work}/platforms.md -P ${check})
+passes("docs/platforms.md, unchanged" SCRIPT -D TABLE=${TABLE} -D DOCS=${work}/platforms.md)
 foreach(row IN LISTS rows)
   if(NOT row MATCHES "^\\| ([^|]+) \\| ([^|]+) \\| ([^|]+) \\| ([^|]+) \\| ([^|]+) \\| ([^|]+) \\|$")
     message(FATAL_ERROR "a row of ${DOCS}'s table of the wrong form: ${row}")
@@ -108,4 +102,3 @@ list(GET rows 1 second)
 judged("the table without its first row" "its rows are" "${first}\n${second}" "${second}")
 judged("the table with its first two rows swapped" "its rows are"
   "${first}\n${second}" "${second}\n${first}")
-check_verdicts(architecture_table.cmake)
