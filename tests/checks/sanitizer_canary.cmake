@@ -22,7 +22,8 @@ endif()
 execute_process(COMMAND ${PROGRAM} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
 if(NOT status STREQUAL expected)
   message(FATAL_ERROR "${PROGRAM} ended with ${status}, not with the "
-    "sanitizer's report: is the sanitizer off?\n${err}")
+    "sanitizer's report: is the sanitizer off, or does it recover "
+    "(-fno-sanitize-recover=all)?\n${err}")
 endif()
 if(NOT NM)
   message(FATAL_ERROR "no nm to read the programs' symbols with")
