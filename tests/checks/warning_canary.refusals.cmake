@@ -2,7 +2,7 @@
 # canary built with this build's generator, compiler and configuration but
 # with flags and facts given here (GCC's and Clang's flags), each refused
 # for its one fault: warnings not errors in a workflow under CI; the
-# canary built although warnings are errors (-Wno-error=unused-parameter);
+# canary built although warnings are errors (-Wno-error= each warning);
 # the parameter never reported (-w), with warnings errors and without;
 # warnings errors with the build's flags and without them, where they are
 # not for the program. Warnings errors, not errors, and errors by the
@@ -43,7 +43,13 @@ refuses("warnings not errors in a workflow under CI"
 canary("warnings errors" ON "")
 canary("warnings not errors" OFF "")
 canary("warnings errors by the build's own flags alone" OFF "-Werror")
-canary("the canary built although warnings are errors" ON "-Wno-error=unused-parameter"
+# Each of the canary's warnings, reported but not an error.
+set(no_errors "")
+foreach(warning IN ITEMS unused-parameter conversion shadow sign-conversion old-style-cast
+    missing-declarations missing-prototypes)
+  string(APPEND no_errors " -Wno-error=${warning}")
+endforeach()
+canary("the canary built although warnings are errors" ON "${no_errors}"
   "the warning canary built, deliberate warning and all")
 # -Werror in the build's flags and in a toolchain file (this build's, and
 # -Werror) makes the warning an error with the build's flags and without
