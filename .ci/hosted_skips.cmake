@@ -10,7 +10,8 @@
 # can look inside the program: macOS has neither) for test:macos. The
 # other way too: a test declared for test:windows that the windows workflow
 # ran under Wine, where a Windows build has Windows' facts, must have
-# skipped there. A workflow's skips are read from its test list
+# skipped there, and one declared for test:macos that the arm64 workflow
+# ran under qemu-user, unless for want of /dev/full. A workflow's skips are read from its test list
 # (ctest --show-only=json-v1): where its strict run passed, the tests that
 # the policy expects to skip are those that skipped. Every name declared
 # for a hosted system must also be a test of this project's.
@@ -19,9 +20,10 @@
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../tests/cmake/skip_policy.cmake)
 
-# read_tests(<all> <skipping> <json file> [<wine>]): the tests that the list
-# names, and those of them that are expected to skip and are not meant to
-# fail; and in <wine>, those whose command runs under Wine (wine.sh).
+# read_tests(<all> <skipping> <json file> [<run> <runner>]): the tests that
+# the list names, and those of them that are expected to skip and are not
+# meant to fail; and in <run>, those whose command runs the program through
+# <runner> (wine\\.sh, qemu\\.sh: a regular expression).
 function(read_tests all skipping file)
   file(READ "${file}" json)
   string(JSON count LENGTH "${json}" tests)
@@ -31,13 +33,13 @@ function(read_tests all skipping file)
   math(EXPR last "${count} - 1")
   set(names "")
   set(skips "")
-  set(under_wine "")
+  set(under_runner "")
   foreach(i RANGE ${last})
     string(JSON name GET "${json}" tests ${i} name)
     list(APPEND names "${name}")
     string(JSON command ERROR_VARIABLE no_command GET "${json}" tests ${i} command)
-    if(NOT no_command AND command MATCHES "/wine\\.sh[\";]")
-      list(APPEND under_wine "${name}")
+    if(NOT no_command AND ARGV4 AND command MATCHES "/${ARGV4}[\";]")
+      list(APPEND under_runner "${name}")
     endif()
     string(JSON properties ERROR_VARIABLE none GET "${json}" tests ${i} properties)
     set(kinds "")
@@ -56,13 +58,13 @@ function(read_tests all skipping file)
   set(${all} "${names}" PARENT_SCOPE)
   set(${skipping} "${skips}" PARENT_SCOPE)
   if(ARGV3)
-    set(${ARGV3} "${under_wine}" PARENT_SCOPE)
+    set(${ARGV3} "${under_runner}" PARENT_SCOPE)
   endif()
 endfunction()
 
 read_tests(native_tests unused "${NATIVE}")
-read_tests(windows_tests windows_skips "${WINDOWS}" windows_wine_tests)
-read_tests(emulated_tests emulated_skips "${EMULATED}")
+read_tests(windows_tests windows_skips "${WINDOWS}" windows_run_tests "wine\\.sh")
+read_tests(emulated_tests emulated_skips "${EMULATED}" emulated_run_tests "qemu\\.sh")
 set(all_tests ${native_tests} ${windows_tests})
 
 set(failures "")
@@ -92,22 +94,33 @@ foreach(system IN ITEMS windows macos)
   # And the other way: a test declared for Windows that the windows
   # workflow ran under Wine, where it has Windows' facts (a Windows build
   # sees no /dev/full, SIGPIPE, strace or valgrind), must have skipped there
-  # too, or it would not skip on Windows either. A test run by the build
-  # host alone (mandoc's) has the host's facts, not Windows', and is not
-  # held to it.
+  # too, or it would not skip on Windows either; a test declared for macOS
+  # that the arm64 workflow ran under qemu-user, where strace and valgrind
+  # cannot look inside it as on macOS they are not there, the same, but
+  # for want of /dev/full, which Linux under qemu-user has and macOS has
+  # not. A test run by the build host alone (mandoc's) has the host's
+  # facts, and is not held to it.
   if(system STREQUAL "windows")
-    foreach(test IN LISTS windows_wine_tests)
-      if(test IN_LIST seen)
-        continue()
-      endif()
-      foreach(pattern reason IN ZIP_LISTS patterns reasons)
-        if(test MATCHES "${pattern}")
-          string(APPEND failures "\n${test} is declared for test:windows (${reason}), but ran "
-            "in ${where}, with Windows' facts: it would not skip on Windows")
-        endif()
-      endforeach()
-    endforeach()
+    set(ran ${windows_run_tests})
+    set(facts "Windows' facts")
+    set(unshared "")
+  else()
+    set(ran ${emulated_run_tests})
+    set(facts "no Linux tool that can look inside it, as macOS has none")
+    set(unshared "/dev/full")
   endif()
+  foreach(test IN LISTS ran)
+    if(test IN_LIST seen)
+      continue()
+    endif()
+    foreach(pattern reason IN ZIP_LISTS patterns reasons)
+      string(FIND "${reason}" "${unshared}" at)
+      if(test MATCHES "${pattern}" AND (unshared STREQUAL "" OR at EQUAL -1))
+        string(APPEND failures "\n${test} is declared for test:${system} (${reason}), but ran "
+          "in ${where}, with ${facts}: it would not skip on ${system}")
+      endif()
+    endforeach()
+  endforeach()
   pointer_table_demo_stale_skips(stale "${patterns}" "${reasons}" ${all_tests})
   foreach(skip IN LISTS stale)
     string(APPEND failures "\ntest:${system} declares ${skip}, which names no test")

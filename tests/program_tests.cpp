@@ -496,6 +496,34 @@ std::uint64_t instructions_of(const char *program)
 	return 0;
 }
 
+// Whether a run of `demo` instructions costs no more than the C baseline's
+// run of `baseline`: within 3 %.
+bool costs_no_more_than_c(std::uint64_t demo, std::uint64_t baseline)
+{
+	return demo * 100 <= baseline * 103;
+}
+
+TEST(Cost, IsWithinThreePercentOfTheBaselineAndNoMore)
+{
+	const struct {
+		std::uint64_t demo;
+		std::uint64_t baseline;
+		bool within;
+	} cases[] = {
+	    {100000, 100000, true},
+	    {90000, 100000, true},
+	    {103000, 100000, true},
+	    {103001, 100000, false},
+	    {110000, 100000, false},
+	    {1, 0, false},
+	};
+	for (const auto &c : cases) {
+		EXPECT_EQ(costs_no_more_than_c(c.demo, c.baseline), c.within)
+		    << c.demo << " instructions against the baseline's "
+		    << c.baseline;
+	}
+}
+
 TEST(Program, CostsNoMoreThanTheSameOutputFromC)
 {
 	if (const std::string why = why_tool_cannot_run(
@@ -507,7 +535,7 @@ TEST(Program, CostsNoMoreThanTheSameOutputFromC)
 	const std::uint64_t demo = instructions_of(demo_program);
 
 	ASSERT_GT(baseline, 0U);
-	EXPECT_LE(demo * 100, baseline * 103)
+	EXPECT_TRUE(costs_no_more_than_c(demo, baseline))
 	    << "program " << demo << " instructions, C baseline " << baseline;
 }
 

@@ -55,8 +55,10 @@ if(POINTER_TABLE_DEMO_TEST_DRIVE)
   set(clang_cl_libraries "ucrtbase\\.dll|api-ms-win-crt-[a-z0-9-]+\\.dll")
   pointer_table_demo_library_test(${leg_prefix}Program.NeedsOnlyTheUniversalCRuntime
     pointer_table_demo_clang_cl "${clang_cl_libraries}" "${library_skip_reason}")
+  # And the check, with these, refuses what a program of Visual C++'s
+  # runtime, of the system's own DLLs or of MinGW-w64's needs besides.
   pointer_table_demo_library_refusals(${leg_prefix} "${clang_cl_libraries}"
-    pe_needs_libstdcxx.txt "KERNEL32.dll msvcrt.dll libstdc++-6.dll")
+    pe_needs_more_than_the_ucrt.txt "VCRUNTIME140.dll MSVCP140.dll ucrtbased.dll KERNEL32.dll api-ms-win-core-synch-l1-2-0.dll msvcrt.dll libstdc++-6.dll")
 
   # The settings of CMake's MSVC branch as that build is configured (its
   # own cache, and what it generated for the program): the warning canary

@@ -30,5 +30,5 @@ if(TARGET pointer_table_demo_ucrt)
   pointer_table_demo_library_test(${leg_prefix}Program.NeedsOnlyTheUniversalCRuntime
     pointer_table_demo_ucrt "${ucrt_libraries}" "${library_skip_reason}")
   pointer_table_demo_library_refusals(${leg_prefix} "${ucrt_libraries}"
-    pe_needs_libstdcxx.txt "msvcrt.dll libstdc++-6.dll")
+    pe_needs_more_than_the_ucrt.txt "VCRUNTIME140.dll MSVCP140.dll ucrtbased.dll api-ms-win-core-synch-l1-2-0.dll msvcrt.dll libstdc++-6.dll")
 endif()

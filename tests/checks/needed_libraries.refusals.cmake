@@ -26,7 +26,7 @@ if(DEFINED DUMP)
   passes("what objdump printed of that program, with those libraries allowed too"
     SCRIPT -D OBJDUMP=objdump -D PROGRAM=${DUMP} -D DUMP=${here}/objdump/${DUMP}
       -D "ALLOWED=${also}")
-  refuses("what objdump printed of a program that needs C++'s runtime too (${DUMP})"
+  refuses("what objdump printed of a program that needs more than its build allows (${DUMP})"
     SAYING "also needs: ${named} "
     SCRIPT -D OBJDUMP=objdump -D PROGRAM=${DUMP} -D DUMP=${here}/objdump/${DUMP}
       -D "ALLOWED=${ALLOWED}")

@@ -3,7 +3,8 @@
 # an nm that prints the symbols written for each program. Each is refused
 # for its one fault: a canary that fails otherwise than by its sanitizer's
 # report (another status, or the other sanitizer's), a program that does
-# not carry the sanitizer, the first or the last; the canary stopped with
+# not carry the sanitizer, the first or the last, a canary that its
+# sanitizer stops only where the run asks it to halt; the canary stopped with
 # its status, and programs that carry it, pass.
 # stand_in(<name> <text>): <work>/<name>, a shell script that does <text>.
 function(stand_in name text)
@@ -23,6 +24,13 @@ passes("AddressSanitizer's canary stopped with 23, in programs that carry it"
     "-D INSTRUMENTED=${work}/asan.syms|${work}/asan.syms")
 passes("UndefinedBehaviorSanitizer's canary stopped with 24, in a program that carries it"
   SCRIPT -D PROGRAM=${work}/ends-24 -D SANITIZER=UBSAN ${nm} -D INSTRUMENTED=${work}/ubsan.syms)
+# A canary of a build whose sanitizer recovers: stopped only where the run
+# asks the sanitizer to halt, as a build without -fno-sanitize-recover=all
+# is.
+stand_in(ends-if-asked "case \"$UBSAN_OPTIONS\" in *halt_on_error=1*) exit 24 ;; esac\nexit 0")
+refuses("a canary that the sanitizer stops only where the run asks it to halt"
+  SAYING "ends-if-asked ended with 0, not with the sanitizer's report"
+  SCRIPT -D PROGRAM=${work}/ends-if-asked -D SANITIZER=UBSAN ${nm} -D INSTRUMENTED=${work}/ubsan.syms)
 refuses("a canary that fails with 1" SAYING "ends-1 ended with 1, not with the sanitizer's report"
   SCRIPT -D PROGRAM=${work}/ends-1 -D SANITIZER=ASAN ${nm} -D INSTRUMENTED=${work}/asan.syms)
 refuses("AddressSanitizer's canary ending with UndefinedBehaviorSanitizer's status"

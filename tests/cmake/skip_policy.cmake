@@ -275,7 +275,7 @@ function(pointer_table_demo_police_listed strict workflow patterns reasons cmake
   set(name SkipPolicy.ListsOnlyTestsThatExist)
   add_test(${name} "${cmake}" -D "POINTER_TABLE_DEMO_TEST=${name}" -D "FAIL=${failure}"
     -P "${record_run}")
-  set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED pointer_table_demo_run)
+  set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED pointer_table_demo_run TIMEOUT 60)
   string(MD5 record "${name}")
   string(APPEND table "${record}||${name}\n")
   file(WRITE "${records}/tests.txt" "${table}")
@@ -285,5 +285,5 @@ function(pointer_table_demo_police_listed strict workflow patterns reasons cmake
   set(name SkipPolicy.RunLeavesOutNoTestOfItsLabels)
   add_test(${name} "${cmake}" -D "POINTER_TABLE_DEMO_TEST=${name}" -P "${record_run}"
     -D "RECORDS=${records}" -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/run_check.cmake")
-  set_tests_properties(${name} PROPERTIES FIXTURES_CLEANUP pointer_table_demo_run)
+  set_tests_properties(${name} PROPERTIES FIXTURES_CLEANUP pointer_table_demo_run TIMEOUT 60)
 endfunction()
