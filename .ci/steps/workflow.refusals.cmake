@@ -1,0 +1,66 @@
+# What the workflow step (workflow.sh) must refuse (tests/cmake/refusals.cmake).
+#
+# configured_once, over a stand-in Ninja log: a build that made only other
+# outputs passes; one that made build.ninja again, one whose log was
+# compacted meanwhile to fewer lines than it had, and a tree with no log
+# or a log that is not a file are refused.
+set(log_head "# ninja log v5\n0\t15\t100\tbuild.ninja\t4e6230caf4467727\n")
+set(made_main "printf '20\\t30\\t200\\tmain.o\\t1\\n' >>t/.ninja_log")
+set(made_again "printf '20\\t30\\t300\\tbuild.ninja\\t4e6230caf4467727\\n' >>t/.ninja_log")
+set(compacted "printf '# ninja log v5\\n40\\t50\\t300\\tbuild.ninja\\t4e6230caf4467727\\n' >t/.ninja_log")
+# once(CASE COMMAND [WORDS]): configured_once over a tree t whose log is
+# log_head, in a folder of its own, during COMMAND; refused saying WORDS
+# where they are given.
+function(once case command)
+  set(tree "${work}/once-${case}")
+  file(MAKE_DIRECTORY "${tree}/t")
+  file(WRITE "${tree}/t/.ninja_log" "${log_head}")
+  set(text "source '${check}'\ncd '${tree}'\nbuild() { ${command}; }\nconfigured_once t build")
+  if(ARGC EQUAL 2)
+    passes("a build that made ${case}" BASH "${text}")
+  else()
+    refuses("a build that ${case}" SAYING "${ARGV2}" BASH "${text}")
+  endif()
+endfunction()
+once("main.o alone" "${made_main}")
+once("made build.ninja again" "${made_main}; ${made_again}" "FAILED: Ninja ran CMake again in t")
+once("made build.ninja again and compacted the log" "${compacted}"
+  "FAILED: Ninja ran CMake again in t")
+once("left no log" "rm t/.ninja_log" "FAILED: no Ninja log in t")
+once("left a log that is not a file" "rm t/.ninja_log; mkdir t/.ninja_log" "FAILED: no Ninja log in t")
+
+# workflow, over a project of one output whose workflow preset w builds the
+# configure preset c (another name, as the tree is the configure preset's):
+# the project as it is passes; one that warns the developers at configure,
+# or is not strict, is refused.
+function(project case)
+  set(dir "${work}/workflow-${case}")
+  file(MAKE_DIRECTORY "${dir}")
+  file(WRITE "${dir}/CMakePresets.json" [=[
+{"version": 6,
+ "configurePresets": [{"name": "c", "generator": "Ninja", "binaryDir": "${sourceDir}/build/c"}],
+ "buildPresets": [{"name": "c", "configurePreset": "c"}],
+ "workflowPresets": [{"name": "w", "steps": [{"type": "configure", "name": "c"}, {"type": "build", "name": "c"}]}]}
+]=])
+  set(lists "cmake_minimum_required(VERSION 3.25)\nproject(fixture NONE)\n"
+    "add_custom_command(OUTPUT made COMMAND \${CMAKE_COMMAND} -E touch made)\n"
+    "add_custom_target(made_it ALL DEPENDS made)\n")
+  if(NOT case STREQUAL "is not strict")
+    list(APPEND lists "set(POINTER_TABLE_DEMO_STRICT ON CACHE INTERNAL \"\")\n")
+  endif()
+  if(case STREQUAL "warns the developers")
+    list(APPEND lists "message(AUTHOR_WARNING \"a warning for the developers\")\n")
+  endif()
+  string(CONCAT lists ${lists})
+  file(WRITE "${dir}/CMakeLists.txt" "${lists}")
+  set(text "source '${check}'\ncd '${dir}'\nworkflow w c")
+  if(ARGC EQUAL 1)
+    passes("a workflow that is clean and strict" BASH "${text}")
+  else()
+    refuses("a workflow that ${case}" SAYING "${ARGV1}" BASH "${text}")
+  endif()
+endfunction()
+project("clean")
+project("warns the developers"
+  "FAILED: the c preset does not configure with CMake's warnings for developers as errors")
+project("is not strict" "FAILED: the w workflow's build is not strict under CI")
