@@ -15,6 +15,10 @@ listing=false
 step_logs=$(mktemp -d)
 step_names=() step_after=() step_commands=() step_installs=()
 declare -A step_passed=() step_running=()
+# Every step queued in this run, run or not, as NAME|FUNCTION, and every
+# name, which no two steps may share.
+steps_queued_ever=()
+declare -A step_named=()
 
 # queue [--after NAME]... [--native] [--install] NAME FUNCTION [ARG...]:
 # queues a step that begins once each step NAME, queued before it, has
@@ -39,6 +43,10 @@ queue() {
 	$native || after+=("${queued_after_all[@]}")
 	name=$1
 	shift
+	[[ -z ${step_named[$name]:-} ]] ||
+		{ echo "::: FAILED: two steps are queued as \"$name\"" >&2; exit 1; }
+	step_named[$name]=1
+	steps_queued_ever+=("$name|$1")
 	printf -v command '%q ' "$@"
 	step_names+=("$name")
 	step_after+=("$(printf '%s\n' "${after[@]}")")
