@@ -29,22 +29,35 @@ once("made build.ninja again and compacted the log" "${compacted}"
 once("left no log" "rm t/.ninja_log" "FAILED: no Ninja log in t")
 once("left a log that is not a file" "rm t/.ninja_log; mkdir t/.ninja_log" "FAILED: no Ninja log in t")
 
-# workflow, over a project of one output whose workflow preset w builds the
-# configure preset c (another name, as the tree is the configure preset's):
-# the project as it is passes; one that warns the developers at configure,
-# or is not strict, is refused.
+# workflow, over a project of one output and one test, whose workflow
+# preset w builds the configure preset c (another name, as the tree is the
+# configure preset's) and runs the test preset t, which writes its results
+# as this project's test presets do: the project as it is passes; one that
+# warns the developers at configure, is not strict, whose test preset runs
+# no test, or records no results, is refused.
 function(project case)
   set(dir "${work}/workflow-${case}")
+  string(REPLACE " " "-" dir "${dir}")
   file(MAKE_DIRECTORY "${dir}")
-  file(WRITE "${dir}/CMakePresets.json" [=[
-{"version": 6,
- "configurePresets": [{"name": "c", "generator": "Ninja", "binaryDir": "${sourceDir}/build/c"}],
- "buildPresets": [{"name": "c", "configurePreset": "c"}],
- "workflowPresets": [{"name": "w", "steps": [{"type": "configure", "name": "c"}, {"type": "build", "name": "c"}]}]}
-]=])
+  set(output [=["output": {"outputJUnitFile": "junit-${presetName}.xml"}]=])
+  if(case STREQUAL "records no test results")
+    set(output [=["output": {"outputOnFailure": true}]=])
+  endif()
+  set(filter "")
+  if(case STREQUAL "runs no test")
+    set(filter [=[, "filter": {"include": {"name": "^none$"}}]=])
+  endif()
+  file(WRITE "${dir}/CMakePresets.json" "{\"version\": 6,
+ \"configurePresets\": [{\"name\": \"c\", \"generator\": \"Ninja\", \"binaryDir\": \"\${sourceDir}/build/c\"}],
+ \"buildPresets\": [{\"name\": \"c\", \"configurePreset\": \"c\"}],
+ \"testPresets\": [{\"name\": \"t\", \"configurePreset\": \"c\", ${output}${filter}}],
+ \"workflowPresets\": [{\"name\": \"w\", \"steps\": [{\"type\": \"configure\", \"name\": \"c\"},
+   {\"type\": \"build\", \"name\": \"c\"}, {\"type\": \"test\", \"name\": \"t\"}]}]}
+")
   set(lists "cmake_minimum_required(VERSION 3.25)\nproject(fixture NONE)\n"
     "add_custom_command(OUTPUT made COMMAND \${CMAKE_COMMAND} -E touch made)\n"
-    "add_custom_target(made_it ALL DEPENDS made)\n")
+    "add_custom_target(made_it ALL DEPENDS made)\n"
+    "enable_testing()\nadd_test(NAME made_it COMMAND \${CMAKE_COMMAND} -E true)\n")
   if(NOT case STREQUAL "is not strict")
     list(APPEND lists "set(POINTER_TABLE_DEMO_STRICT ON CACHE INTERNAL \"\")\n")
   endif()
@@ -53,9 +66,9 @@ function(project case)
   endif()
   string(CONCAT lists ${lists})
   file(WRITE "${dir}/CMakeLists.txt" "${lists}")
-  set(text "source '${check}'\ncd '${dir}'\nworkflow w c")
+  set(text "source '${check}'\nsource '${SOURCE_DIR}/.ci/steps/junit.sh'\ncd '${dir}'\nworkflow w c t")
   if(ARGC EQUAL 1)
-    passes("a workflow that is clean and strict" BASH "${text}")
+    passes("a workflow that is clean and strict, and runs its test" BASH "${text}")
   else()
     refuses("a workflow that ${case}" SAYING "${ARGV1}" BASH "${text}")
   endif()
@@ -64,3 +77,5 @@ project("clean")
 project("warns the developers"
   "FAILED: the c preset does not configure with CMake's warnings for developers as errors")
 project("is not strict" "FAILED: the w workflow's build is not strict under CI")
+project("runs no test" "FAILED: the w workflow's tests (t) ran no test")
+project("records no test results" "FAILED: the w workflow's tests (t) recorded no results in build/c/junit-t.xml")

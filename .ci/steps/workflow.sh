@@ -25,15 +25,26 @@ regenerated_last() {
 	awk -F '\t' '$4 == "build.ninja" { last = $0 } END { print last }' "$1"
 }
 
-# workflow NAME CONFIGURE-PRESET: runs the workflow, whose build must not
-# run CMake again, then configures the preset again with CMake's warnings
-# for developers as errors (its deprecations and policies, which it gives
-# at each configure). The build must be strict (warnings as errors, only
-# the expected skips), as CI=true makes this project's workflows.
+# workflow NAME CONFIGURE-PRESET [TEST-PRESET]: runs the workflow, whose
+# build must not run CMake again, then configures the preset again with
+# CMake's warnings for developers as errors (its deprecations and
+# policies, which it gives at each configure). The build must be strict
+# (warnings as errors, only the expected skips), as CI=true makes this
+# project's workflows. Where the workflow has a test step (TEST-PRESET, not
+# "-"), that step must have recorded, in this run, at least one test that
+# ran: the test presets write each test's result to junit-<preset>.xml in
+# the build tree.
 workflow() {
+	local junit=build/$2/junit-${3:--}.xml
+	[[ ${3:--} == - ]] || rm -f "$junit"
 	configured_once "build/$2" cmake --workflow --preset "$1"
 	cmake --preset "$2" -Werror=dev ||
 		{ echo "FAILED: the $2 preset does not configure with CMake's warnings for developers as errors" >&2; exit 1; }
 	grep -qx 'POINTER_TABLE_DEMO_STRICT:INTERNAL=ON' "build/$2/CMakeCache.txt" ||
 		{ echo "FAILED: the $1 workflow's build is not strict under CI" >&2; exit 1; }
+	[[ ${3:--} != - ]] || return 0
+	[[ -f $junit ]] || { echo "FAILED: the $1 workflow's tests ($3) recorded no results in $junit" >&2; exit 1; }
+	[[ -n $(junit_names "$junit" run) ]] ||
+		{ echo "FAILED: the $1 workflow's tests ($3) ran no test" >&2; exit 1; }
+	echo "the $1 workflow ran $(junit_names "$junit" run | wc -l) tests"
 }
