@@ -36,11 +36,11 @@ once("left a log that is not a file" "rm t/.ninja_log; mkdir t/.ninja_log" "FAIL
 # warns the developers at configure, is not strict, whose test preset runs
 # no test, or records no results, is refused.
 function(project case)
-  set(dir "${work}/workflow-${case}")
-  string(REPLACE " " "-" dir "${dir}")
+  string(MAKE_C_IDENTIFIER "${case}" slot)
+  set(dir "${work}/workflow_${slot}")
   file(MAKE_DIRECTORY "${dir}")
   set(output [=["output": {"outputJUnitFile": "junit-${presetName}.xml"}]=])
-  if(case STREQUAL "records no test results")
+  if(case MATCHES "^records no test results")
     set(output [=["output": {"outputOnFailure": true}]=])
   endif()
   set(filter "")
@@ -66,6 +66,10 @@ function(project case)
   endif()
   string(CONCAT lists ${lists})
   file(WRITE "${dir}/CMakeLists.txt" "${lists}")
+  if(case MATCHES "earlier")
+    file(WRITE "${dir}/build/c/junit-t.xml"
+      "<testsuite tests=\"1\">\n\t<testcase name=\"made_it\" classname=\"made_it\" time=\"0\" status=\"run\">\n</testsuite>\n")
+  endif()
   set(text "source '${check}'\nsource '${SOURCE_DIR}/.ci/steps/junit.sh'\ncd '${dir}'\nworkflow w c t")
   if(ARGC EQUAL 1)
     passes("a workflow that is clean and strict, and runs its test" BASH "${text}")
@@ -79,3 +83,5 @@ project("warns the developers"
 project("is not strict" "FAILED: the w workflow's build is not strict under CI")
 project("runs no test" "FAILED: the w workflow's tests (t) ran no test")
 project("records no test results" "FAILED: the w workflow's tests (t) recorded no results in build/c/junit-t.xml")
+project("records no test results, over an earlier run's"
+  "FAILED: the w workflow's tests (t) recorded no results in build/c/junit-t.xml")
