@@ -1,25 +1,25 @@
 # shellcheck shell=bash
 # What the run proves is one table, in docs/tests.md under "What `.ci/run`
 # proves": a row for each step that the run queues, with the function that
-# is its body, and for each workflow that a step runs within it, with that
-# step's function. The queue is held to it before any step begins: a step
+# is its body and whether it waits for the install of the rest (yes or
+# no), and for each workflow that a step runs within it, with that step's. The queue is held to it before any step begins: a step
 # taken from the queue or from the table, and not from the other, fails
 # the run, naming it. So is every command of the documents that tells a
 # user to run a workflow: the workflow must be one that the run runs.
 
 # documented_steps DOC: the rows of DOC's table of what the run proves,
-# each as NAME|FUNCTION, one a line.
+# each as NAME|FUNCTION|AFTER-THE-REST, one a line.
 documented_steps() {
 	awk '
 		/^## / { inside = ($0 == "## What `.ci/run` proves") ; next }
 		!inside { next }
 		/^\|/ { rows++; if (rows > 2) { row = $0; sub(/^\| */, "", row); sub(/ *\| *$/, "", row)
-			n = split(row, cell, / *\| */); if (n != 2) { print "?" row; next }
-			gsub(/`/, "", cell[2]); print cell[1] "|" cell[2] }; next }
+			n = split(row, cell, / *\| */); if (n != 3) { print "?" row; next }
+			gsub(/`/, "", cell[2]); print cell[1] "|" cell[2] "|" cell[3] }; next }
 		rows { inside = 0 }' "$1"
 }
 
-# steps_as_documented DOC ENTRY...: each ENTRY (NAME|FUNCTION) is a row of
+# steps_as_documented DOC ENTRY...: each ENTRY (NAME|FUNCTION|AFTER-THE-REST) is a row of
 # DOC's table of what the run proves, and each row an ENTRY.
 steps_as_documented() {
 	local doc=$1 documented queued_only documented_only
@@ -39,7 +39,7 @@ steps_as_documented() {
 
 # workflows_documented_run DOC... -- ENTRY...: every workflow that DOC...
 # tell a user to run (cmake --workflow --preset NAME) is run by a step of
-# ENTRY... (cmake --workflow --preset NAME|FUNCTION).
+# ENTRY... (cmake --workflow --preset NAME|FUNCTION|AFTER-THE-REST).
 workflows_documented_run() {
 	local docs=() doc name missing=()
 	while [[ $1 != -- ]]; do docs+=("$1"); shift; done
