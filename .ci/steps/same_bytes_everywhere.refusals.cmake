@@ -3,7 +3,8 @@
 # reference made three artefacts, and two ways, one to make them all and
 # one the .deb alone. The ways' records as the reference's pass; one with
 # an artefact of other bytes, one missing, one recorded twice in place of
-# another, or a way to make none, are refused.
+# another, a way to make none, or a way that had not passed when the
+# comparison began, are refused.
 set(reference "1111  build/package/p.deb\n2222  build/package/p.tar.gz\n3333  build/windows-package/p.zip\n")
 set(deb "1111  build/package/p.deb\n")
 set(reference_sums "${reference}") # what the reference recorded
@@ -21,7 +22,11 @@ function(run case all deb)
   if(ARGC GREATER 4)
     set(ways "${ARGV4}")
   endif()
-  set(text "source '${check}'\nscratch='${dir}'\nways=(${ways})\nsame_bytes_everywhere")
+  set(passed "declare -A step_passed=([every artefact]=1 [the .deb]=1)")
+  if(case MATCHES "before")
+    set(passed "declare -A step_passed=([every artefact]=1)")
+  endif()
+  set(text "source '${check}'\nscratch='${dir}'\nways=(${ways})\n${passed}\nsame_bytes_everywhere")
   if(ARGC EQUAL 3)
     passes("${case}" BASH "${text}")
   else()
@@ -46,3 +51,6 @@ set(reference_sums "${fewer}")
 run("a reference that recorded fewer sums than it has artefacts" "${fewer}" "${deb}"
   "FAILED: the reference recorded the sums of 2 of its 3 artefacts that every_one makes"
   "'every_one|every artefact|.'")
+set(reference_sums "${reference}")
+run("a comparison begun before a way had passed" "${reference}" "${deb}"
+  "FAILED: the comparison began before \"the .deb\" had passed")

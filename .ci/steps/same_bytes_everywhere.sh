@@ -4,11 +4,14 @@
 # reference ($scratch/sums/reference), which must hold one for each of its
 # artefacts ($scratch/artifacts) that the way is to make, and each way must
 # be to make at least one. This is the last step, and reads only what the
-# ways recorded.
+# ways recorded, each of which must have passed before it began (the step
+# runs in a copy of the run's shell made as it began, step_passed with it).
 same_bytes_everywhere() {
 	local entry function pattern expected want got failed=() total=0
 	for entry in "${ways[@]}"; do
-		IFS='|' read -r function _ pattern <<<"$entry"
+		IFS='|' read -r function what pattern <<<"$entry"
+		[[ -n ${step_passed[$what]:-} ]] ||
+			{ echo "FAILED: the comparison began before \"$what\" had passed" >&2; exit 1; }
 		expected=$(grep -Ec "$pattern" "$scratch/artifacts" || true)
 		((expected > 0)) || { echo "FAILED: $function is to make none of the artefacts" >&2; exit 1; }
 		want=$(sums_of "$pattern" "$scratch/sums/reference")
