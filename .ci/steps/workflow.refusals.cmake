@@ -85,3 +85,16 @@ project("runs no test" "FAILED: the w workflow's tests (t) ran no test")
 project("records no test results" "FAILED: the w workflow's tests (t) recorded no results in build/c/junit-t.xml")
 project("records no test results, over an earlier run's"
   "FAILED: the w workflow's tests (t) recorded no results in build/c/junit-t.xml")
+
+# trees_in_turn, over lines of what must run: two workflows in one tree,
+# the second waiting for the first, pass; the second not waiting for it,
+# or waiting for another, is refused.
+set(lines "workflow test test step native - test\nworkflow run run step native - -\n")
+passes("two workflows in one tree, in turn" BASH
+  "source '${check}'\ntrees_in_turn <<'EOF'\n${lines}workflow reexec test step native run,test reexec\nEOF")
+refuses("two workflows in one tree at once" SAYING
+  "FAILED: the reexec workflow builds in build/test as the test workflow does, but does not wait for it" BASH
+  "source '${check}'\ntrees_in_turn <<'EOF'\n${lines}workflow reexec test step native run reexec\nEOF")
+refuses("a workflow that waits for one whose name begins as the other's" SAYING
+  "FAILED: the reexec workflow builds in build/test as the test workflow does" BASH
+  "source '${check}'\ntrees_in_turn <<'EOF'\n${lines}workflow reexec test step native tests reexec\nEOF")

@@ -48,3 +48,21 @@ workflow() {
 		{ echo "FAILED: the $1 workflow's tests ($3) ran no test" >&2; exit 1; }
 	echo "the $1 workflow ran $(junit_names "$junit" run | wc -l) tests"
 }
+
+# trees_in_turn: reads what must run (.ci/what_must_run.cmake's lines) and
+# fails, naming them, where two workflows that are steps of their own build
+# in one tree (their configure preset) and the later does not wait for the
+# earlier ("after" in its preset's vendor field): the two would build and
+# test in one tree at once.
+trees_in_turn() {
+	local kind name configure run_by after wrong=()
+	local -A builds_in=()
+	while read -r kind name configure run_by _ after _; do
+		[[ $kind == workflow && $run_by == step ]] || continue
+		if [[ -n ${builds_in[$configure]:-} && ,$after, != *,${builds_in[$configure]},* ]]; then
+			wrong+=("the $name workflow builds in build/$configure as the ${builds_in[$configure]} workflow does, but does not wait for it")
+		fi
+		builds_in[$configure]=$name
+	done
+	((${#wrong[@]} == 0)) || { printf 'FAILED: %s\n' "${wrong[@]}" >&2; exit 1; }
+}
