@@ -41,7 +41,7 @@ steps_as_documented() {
 # tell a user to run (cmake --workflow --preset NAME) is run by a step of
 # ENTRY... (cmake --workflow --preset NAME|FUNCTION|AFTER-THE-REST).
 workflows_documented_run() {
-	local docs=() doc name missing=()
+	local docs=() doc name entry missing=()
 	while [[ $1 != -- ]]; do docs+=("$1"); shift; done
 	shift
 	local -A run=()
