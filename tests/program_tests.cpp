@@ -194,7 +194,8 @@ TEST(Program, EndsBySigpipeWhenNoOneReadsItsOutput)
 	const program_result r = run_program(l);
 
 	EXPECT_EQ(r.err, "");
-	EXPECT_EQ(r.exit_code, 128 + SIGPIPE);
+	EXPECT_EQ(r.signal, SIGPIPE);
+	EXPECT_EQ(r.exit_code, -1);
 #endif
 }
 

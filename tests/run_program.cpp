@@ -331,8 +331,11 @@ program_result run(const launch &l)
 			fail("waitpid", errno);
 		}
 	}
-	r.exit_code =
-	    WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+	if (WIFEXITED(status)) {
+		r.exit_code = WEXITSTATUS(status);
+	} else if (WIFSIGNALED(status)) {
+		r.signal = WTERMSIG(status);
+	}
 	return r;
 }
 

@@ -38,7 +38,12 @@ struct launch {
 };
 
 struct program_result {
-	int exit_code = -1; // 128 + signal number when killed by a signal
+	// How it ended: the status it exited with and no signal, or -1 and the
+	// signal that killed it (never on Windows, where a process always
+	// exits with a status: abort()'s is 3). Apart, so that a status of
+	// 134 is not taken for SIGABRT, nor SIGABRT for any failure.
+	int exit_code = -1;
+	int signal = 0;
 	std::string out;
 	std::string err;
 };

@@ -19,6 +19,10 @@ stand_in() {
 	local target=run failures=0 failed=run
 	[[ $fault != target-test-not-run ]] || target=notrun
 	[[ $fault != test-failed ]] || failures=1 failed=fail
+	# A record that counts a failure without listing it, and one that
+	# lists a failure without counting it: each half of the record is read.
+	[[ $fault != failure-counted ]] || failures=1
+	[[ $fault != failure-listed ]] || failed=fail
 	{
 		echo '<?xml version="1.0" encoding="UTF-8"?>'
 		echo '<testsuite name="Linux" tests="3"'
@@ -58,6 +62,8 @@ judged(build-warns "FAILED: CMake warned the developers")
 judged(no-junit "FAILED: the stand-in build recorded no test results")
 judged(stale-junit "FAILED: the stand-in build recorded no test results")
 judged(test-failed "FAILED: tests of the stand-in build failed")
+judged(failure-counted "FAILED: tests of the stand-in build failed")
+judged(failure-listed "FAILED: tests of the stand-in build failed")
 judged(no-target-test
   "FAILED: the stand-in build did not run Target.SlotsAreAsWideAsItsAddressesInItsByteOrder")
 judged(target-test-not-run

@@ -50,6 +50,10 @@ pointer_table_demo_script_test(Hazards.ClangTidy.ReportsALocalLeftInTheTable
   ${hazard_checks}/hazard_tidy.cmake -D "TIDY=${CLANG_TIDY_PROGRAM}"
   -D "SOURCE_DIR=${PROJECT_SOURCE_DIR}" -D "SKIP_REASON=${tidy_skip_reason}")
 set_tests_properties(Hazards.ClangTidy.ReportsALocalLeftInTheTable PROPERTIES LABELS hazards)
+# And that check can tell: stand-ins for clang-tidy that report something
+# else must be refused (checks/hazard_tidy.refusals.cmake).
+pointer_table_demo_refusals(${hazard_checks}/hazard_tidy.refusals.cmake PREFIX Hazards.
+  LABELS hazards)
 
 # What the README's hazards section, docs/hazards.md and docs/exercises.md
 # show the hazard programs printing and how they end, held to the programs

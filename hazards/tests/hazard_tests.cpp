@@ -32,6 +32,21 @@ namespace {
 // What a child that a sanitizer stops exits with.
 constexpr int sanitizer_status = 1;
 
+// How a program ends (run_program): the status that it exits with, or the
+// signal that kills it, never one for the other.
+struct ending {
+	int exit_code;
+	int signal;
+};
+constexpr ending exits(int status)
+{
+	return {status, 0};
+}
+constexpr ending killed_by(int signal)
+{
+	return {-1, signal};
+}
+
 // A check of what a program wrote to standard output.
 using output_check = std::function<void(const std::string &out)>;
 
@@ -39,7 +54,7 @@ struct hazard_case {
 	const char *name;
 	const char *program;
 	const char *asan_options; // the child's whole ASAN_OPTIONS
-	int exit_code;            // 128 + signal number when killed by one
+	ending ends;              // its status, or the signal that kills it
 	// Each must appear in standard error; with none, standard error is
 	// empty.
 	std::vector<std::string> words;
@@ -165,12 +180,12 @@ const std::string halt = "AddressSanitizer: ";
 const std::vector<hazard_case> cases = {
     // No tool here sees the type-access rule broken: AddressSanitizer lets
     // the read through, and the bytes of the text print as a number.
-    {"WrongTypeUnderAddressSanitizer", "wrong_type", "", 0, {},
+    {"WrongTypeUnderAddressSanitizer", "wrong_type", "", exits(0), {},
         prints_a_number},
     // UndefinedBehaviorSanitizer's alignment check alone sees that the
     // text is not where an int32_t may be.
     {"WrongTypeUnderTheAlignmentCheck", "wrong_type_alignment", "",
-        sanitizer_status,
+        exits(sanitizer_status),
         {"runtime error: load of misaligned address",
             "which requires 4 byte alignment"},
         prints_nothing},
@@ -178,57 +193,60 @@ const std::vector<hazard_case> cases = {
     // neither sanitizer says a word. The optimiser, which may assume that
     // an int16_t write leaves an int32_t as it was, prints another number,
     // unless it is told to drop that assumption.
-    {"AliasingUnseenByTheSanitizers", "aliasing", "", 0, {}, prints_a_number},
-    {"AliasingChangesTheValueUnderTheOptimiser", "aliasing_optimised", "", 0,
-        {}, prints_as("aliasing", false)},
+    {"AliasingUnseenByTheSanitizers", "aliasing", "", exits(0), {},
+        prints_a_number},
+    {"AliasingChangesTheValueUnderTheOptimiser", "aliasing_optimised", "",
+        exits(0), {}, prints_as("aliasing", false)},
     {"AliasingGivesTheValueAsWrittenWithoutTheRule",
-        "aliasing_without_the_rule", "", 0, {}, prints_as("aliasing", true)},
+        "aliasing_without_the_rule", "", exits(0), {},
+        prints_as("aliasing", true)},
     // The second base's virtual function called through the first's: the
     // first's runs, and only UndefinedBehaviorSanitizer's vptr check sees it.
-    {"ThroughTheWrongBaseCallsTheOthersFunction", "wrong_base", "", 0, {},
-        prints_exactly("the name\n")},
+    {"ThroughTheWrongBaseCallsTheOthersFunction", "wrong_base", "", exits(0),
+        {}, prints_exactly("the name\n")},
     {"ThroughTheWrongBaseUnderTheVptrCheck", "wrong_base_vptr", "",
-        sanitizer_status,
+        exits(sanitizer_status),
         {"runtime error: member call on address",
             "which does not point to an object of type 'labelled'"},
         prints_nothing},
-    {"AfterItsBlockEnds", "block_ends", "", sanitizer_status,
+    {"AfterItsBlockEnds", "block_ends", "", exits(sanitizer_status),
         {halt + "stack-use-after-scope"}, prints_nothing},
     // After a return, only with the runtime's option: the frame that held
     // the integer must be kept apart from the next call's.
-    {"AfterItsFunctionReturnsUnseenWithoutTheOption", "function_returns", "", 0,
-        {}, prints_a_number},
+    {"AfterItsFunctionReturnsUnseenWithoutTheOption", "function_returns", "",
+        exits(0), {}, prints_a_number},
     {"AfterItsFunctionReturns", "function_returns",
-        "detect_stack_use_after_return=1", sanitizer_status,
+        "detect_stack_use_after_return=1", exits(sanitizer_status),
         {halt + "stack-use-after-return"}, prints_nothing},
-    {"AfterDelete", "after_delete", "", sanitizer_status,
+    {"AfterDelete", "after_delete", "", exits(sanitizer_status),
         {halt + "heap-use-after-free"}, prints_nothing},
-    {"OfASlotNeverFilled", "unfilled_slot", "", sanitizer_status,
+    {"OfASlotNeverFilled", "unfilled_slot", "", exits(sanitizer_status),
         {"runtime error: load of null pointer"}, prints_nothing},
     // The guard's line, then abort(): the line that the program wrote to
     // its buffered standard output is lost.
-    {"AppendBeyondTheCapacity", "eleventh_append", "", 128 + SIGABRT,
+    {"AppendBeyondTheCapacity", "eleventh_append", "", killed_by(SIGABRT),
         {full_table_line}, prints_nothing},
     // The text is in read-only memory: the system stops the write.
-    {"WriteThroughConstCast", "const_write", "", 128 + SIGSEGV, {},
+    {"WriteThroughConstCast", "const_write", "", killed_by(SIGSEGV), {},
         prints_nothing},
     // A constant local is in writable memory: nothing stops the write, and
     // the compiler, which knows the constant's value, still prints it.
-    {"WriteThroughConstCastToAConstantLocal", "const_local", "", 0, {},
+    {"WriteThroughConstCastToAConstantLocal", "const_local", "", exits(0), {},
         prints_exactly("a = 10, read through the table: 99\n")},
     // The typed table refuses the wrong type, but not a dangling address:
     // its slot still holds the integer's address after its block ends.
-    {"TypedTableRefusesTheWrongType", "typed_table", "", 0, {},
+    {"TypedTableRefusesTheWrongType", "typed_table", "", exits(0), {},
         prints_the_program_and_the_refused_read},
-    {"TypedTableAfterItsBlockEnds", "typed_block_ends", "", sanitizer_status,
-        {halt + "stack-use-after-scope"}, prints_nothing},
+    {"TypedTableAfterItsBlockEnds", "typed_block_ends", "",
+        exits(sanitizer_status), {halt + "stack-use-after-scope"},
+        prints_nothing},
     {"TypedTableAfterItsBlockEndsUnchecked", "typed_block_ends_unchecked", "",
-        0, {}, prints_a_number},
+        exits(0), {}, prints_a_number},
     // The table as the process holds it: the text in the program's
     // read-only data, a on the stack, the slots never filled null; and
     // after a hazard, a dead frame's and a freed integer's addresses,
     // which still lie in the stack and the heap.
-    {"TheTableSeenLive", "live_table", "", 0, {},
+    {"TheTableSeenLive", "live_table", "", exits(0), {},
         prints_the_table_in_its_regions},
 };
 
@@ -240,7 +258,8 @@ TEST_P(Hazard, EndsAsItsToolReports)
 
 	const program_result r = run_hazard(c.program, c.asan_options);
 
-	EXPECT_EQ(r.exit_code, c.exit_code) << r.err;
+	EXPECT_EQ(r.exit_code, c.ends.exit_code) << r.err;
+	EXPECT_EQ(r.signal, c.ends.signal) << r.err;
 	c.out(r.out);
 	if (c.words.empty()) {
 		EXPECT_EQ(r.err, "");

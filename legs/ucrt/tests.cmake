@@ -14,14 +14,15 @@ if(TARGET pointer_table_demo_ucrt)
     ${CMAKE_CURRENT_SOURCE_DIR}/guard_probe.cpp)
   target_include_directories(pointer_table_demo_guard_probe_ucrt PRIVATE ${PROJECT_SOURCE_DIR})
   pointer_table_demo_guard_probe(pointer_table_demo_guard_probe_ucrt "${leg_prefix}")
-  if(COMMAND pointer_table_demo_guard_canary)
+  if(COMMAND pointer_table_demo_guard_refusals)
     foreach(way IN ITEMS abort exit)
       set(target pointer_table_demo_guard_${way}_ucrt)
       pointer_table_demo_ucrt_program(${target}
         ${CMAKE_CURRENT_SOURCE_DIR}/canaries/guard_${way}.cpp)
       target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
-      pointer_table_demo_guard_canary(${target} "${leg_prefix}" ${way})
     endforeach()
+    pointer_table_demo_guard_refusals("${leg_prefix}" pointer_table_demo_guard_probe_ucrt
+      pointer_table_demo_guard_abort_ucrt pointer_table_demo_guard_exit_ucrt)
   endif()
 
   # The UCRT alone; a MinGW-w64 build also calls KERNEL32.dll directly.

@@ -11,8 +11,10 @@
 # from a way of ending that the other half cannot: Wine's abort() itself
 # ends through _exit(3), and exit(3) logs "exit (3)" and "_cexit", runs the
 # atexit functions and leaves through ExitProcess, never _exit. The check
-# shows it can tell on stand-ins for both (guard_probe_canary.cmake).
+# shows it can tell on stand-ins for both (guard_probe.refusals.cmake).
 #   cmake -D PROGRAM=... -D MODE=append|read [-D "WINE=..."] -P guard_probe.cmake
+# (WINE's parts may be separated by | as well as by ;.)
+string(REPLACE "|" ";" WINE "${WINE}")
 set(operation append_pointer)
 if(MODE STREQUAL "read")
   set(operation get_pointer)

@@ -5,7 +5,7 @@
 # OBJDUMP is GNU's or LLVM's objdump, whose -p output is read for ELF, PE
 # and Mach-O programs alike, or Visual Studio's dumpbin for a PE program.
 # With -D DUMP=<file>, what OBJDUMP printed of PROGRAM is read from <file>,
-# which the check's own test gives it (library_canary.cmake).
+# which its failing cases give it (needed_libraries.refusals.cmake).
 include(${CMAKE_CURRENT_LIST_DIR}/skip.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/library_names.cmake)
 skip_or_run("${SKIP_REASON}")

@@ -19,8 +19,8 @@
 # In a cases file, check is the check's path, here its folder, work a
 # directory of this run's own for the inputs that it writes, SOURCE_DIR the
 # top of the sources, and any -D given to this script is there as well.
-#   cmake -D CASES=<file.refusals.cmake> -D SCRATCH=<dir> [-D <fact>=...]
-#         -P refusals.cmake
+#   cmake -D CASES=<file.refusals.cmake> -D SCRATCH=<dir> [-D SKIP_REASON=<why>]
+#         [-D <fact>=...] -P refusals.cmake
 cmake_policy(VERSION 3.25)
 get_filename_component(SOURCE_DIR "${CMAKE_CURRENT_LIST_DIR}/../.." ABSOLUTE)
 if(NOT CASES MATCHES "^(.*)/([^/]+)\\.refusals\\.cmake$")
@@ -40,6 +40,10 @@ file(RELATIVE_PATH shown "${SOURCE_DIR}" "${check}")
 if(NOT SCRATCH)
   message(FATAL_ERROR "no SCRATCH to write the inputs in")
 endif()
+# Where the check cannot run here (a tool missing), the test skips with the
+# reason that configure gave it, under the skip policy.
+include(${SOURCE_DIR}/tests/checks/skip.cmake)
+skip_or_run("${SKIP_REASON}")
 include(${SOURCE_DIR}/tests/checks/scratch_directory.cmake)
 scratch_directory(work "${SCRATCH}")
 
