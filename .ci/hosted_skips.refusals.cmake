@@ -80,3 +80,8 @@ refuses("a list in which nothing skipped under qemu-user"
 skips(stale ${declared} "test:macos Program.Gone valgrind is a Linux tool")
 judge(stale)
 refuses("a declared name that is no test" SAYING "Program\\.Gone$ (valgrind is a Linux tool), which names no test" ${judge})
+test_list(windows_nothing_skipped wine.sh Program.Traced Program.FullDevice Program.Runs)
+refuses("a list in which nothing skipped under Wine"
+  SAYING "the windows workflow under Wine skipped no test"
+  SCRIPT -D SKIPS=${work}/declared.txt -D NATIVE=${work}/native.json
+  -D WINDOWS=${work}/windows_nothing_skipped.json -D EMULATED=${work}/emulated.json)

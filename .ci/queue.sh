@@ -19,6 +19,11 @@ kept_logs=
 step_logs=$(mktemp -d)
 step_names=() step_after=() step_commands=() step_installs=()
 declare -A step_passed=() step_running=()
+# Every step queued in this run, run or not, as NAME|FUNCTION|AFTER-THE-REST
+# (yes where it waits for the steps in $queued_after_all, no where it does
+# not), and every name, which no two steps may share.
+steps_queued_ever=()
+declare -A step_named=()
 
 # queue [--after NAME]... [--native] [--install] NAME FUNCTION [ARG...]:
 # queues a step that begins once each step NAME, queued before it, has
@@ -43,6 +48,12 @@ queue() {
 	$native || after+=("${queued_after_all[@]}")
 	name=$1
 	shift
+	[[ -z ${step_named[$name]:-} ]] ||
+		{ echo "::: FAILED: two steps are queued as \"$name\"" >&2; exit 1; }
+	step_named[$name]=1
+	local waits=no
+	! $native && ((${#queued_after_all[@]} > 0)) && waits=yes
+	steps_queued_ever+=("$name|$1|$waits")
 	printf -v command '%q ' "$@"
 	step_names+=("$name")
 	step_after+=("$(printf '%s\n' "${after[@]}")")

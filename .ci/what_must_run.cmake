@@ -1,8 +1,9 @@
 # What .ci/run runs and must have run, read from what defines it rather than
 # from its queue, one a line:
-#   workflow NAME CONFIGURE RUN-BY NATIVE AFTER
+#   workflow NAME CONFIGURE RUN-BY NATIVE AFTER TEST
 # for each workflow preset in CMakePresets.json: the configure preset of its
-# first step (whose tree it builds in), and what its "pointer_table_demo/ci"
+# first step (whose tree it builds in), the test preset of its test step,
+# or "-" where it has none, and what its "pointer_table_demo/ci"
 # vendor field says, or the default: RUN-BY "step" (a step of its own;
 # "packages" for those that the package steps build, "architectures" for
 # the one that the architectures' steps run), NATIVE "native" where it
@@ -46,7 +47,16 @@ foreach(i RANGE ${last})
   if(after STREQUAL "")
     set(after -)
   endif()
-  list(APPEND lines "workflow ${name} ${configure} ${run_by} ${native} ${after}")
+  set(test -)
+  string(JSON steps LENGTH "${presets}" workflowPresets ${i} steps)
+  math(EXPR last_step "${steps} - 1")
+  foreach(j RANGE ${last_step})
+    string(JSON type GET "${presets}" workflowPresets ${i} steps ${j} type)
+    if(type STREQUAL "test")
+      string(JSON test GET "${presets}" workflowPresets ${i} steps ${j} name)
+    endif()
+  endforeach()
+  list(APPEND lines "workflow ${name} ${configure} ${run_by} ${native} ${after} ${test}")
 endforeach()
 include(${source}/cmake/debian_architectures.cmake)
 pointer_table_demo_read_architectures()

@@ -11,9 +11,9 @@ concurrent_suites() {
 			{ cat "build/concurrent-$round-configure.log"; exit 1; }
 		lists=$(find build/test/tests -maxdepth 1 -name '*_tests.cmake' -printf '%p %T@\n' | LC_ALL=C sort)
 		[[ -n $lists ]] || { echo "FAILED: build/test holds no list of a GoogleTest program's tests" >&2; exit 1; }
-		ctest --preset test --output-junit "junit-concurrent-$round-a.xml" >"build/concurrent-$round-a.log" 2>&1 &
+		ctest --preset test --no-tests=error --output-junit "junit-concurrent-$round-a.xml" >"build/concurrent-$round-a.log" 2>&1 &
 		first=$!
-		ctest --preset test --output-junit "junit-concurrent-$round-b.xml" >"build/concurrent-$round-b.log" 2>&1 ||
+		ctest --preset test --no-tests=error --output-junit "junit-concurrent-$round-b.xml" >"build/concurrent-$round-b.log" 2>&1 ||
 			{ cat "build/concurrent-$round-b.log"; exit 1; }
 		wait "$first" || { cat "build/concurrent-$round-a.log"; exit 1; }
 		[[ $(find build/test/tests -maxdepth 1 -name '*_tests.cmake' -printf '%p %T@\n' | LC_ALL=C sort) == "$lists" ]] ||

@@ -6,9 +6,9 @@ must_have_passed() {
 	local kind name workflow entry function what listed missing=() ran=()
 	declare -A covered=()
 	listed=$(cmake -P .ci/what_must_run.cmake) || return 1
-	for name in "${package_workflows[@]}"; do
-		[[ -z ${step_passed[$reference]:-} ]] || covered[$name]=1
-	done
+	while read -r kind name _ workflow _; do
+		[[ $kind != workflow || $workflow != packages || -z ${step_passed[$reference]:-} ]] || covered[$name]=1
+	done <<<"$listed"
 	while read -r kind name workflow; do
 		[[ $kind == architecture ]] || continue
 		if [[ $workflow == architecture ]]; then

@@ -39,6 +39,19 @@ queue_self_test() {
 			exit 1
 		fi
 	done
+	# A step queued after one that is not queued before it, or under a name
+	# that another step has, is refused as it is queued, naming it.
+	local said queued words
+	for queued in 'queue --after "no such step" "a step after nothing" true|"no such step", which is not queued before it' \
+		'queue "a step" true && queue "a step that waits" true && queue --after "a step that waits" "a step" true|two steps are queued as "a step"'; do
+		IFS='|' read -r queued words <<<"$queued"
+		if said=$( (eval "$queued") 2>&1); then
+			echo "::: FAILED: queue let by: $queued" >&2
+			exit 1
+		fi
+		[[ $said == *"$words"* ]] ||
+			{ echo "::: FAILED: queue refused, but did not say $words: $queued: $said" >&2; exit 1; }
+	done
 	began=$SECONDS
 	if (queue "a step that would run for 90 s" sleep_long "$step_logs/long" &&
 		queue "a step that fails beside it" fails_beside "$step_logs/long" 8 && run_steps) >/dev/null 2>&1; then

@@ -1,41 +1,56 @@
 # What same_bytes_everywhere (same_bytes_everywhere.sh) must refuse
-# (tests/cmake/refusals.cmake): the record of a run of two ways, in a
-# scratch directory laid out as .ci/run's, with the reference's artefacts
-# and sums and each way's sums; each refused for its one fault (an
-# artefact of another way's bytes, one that a way did not make, a way that
-# is to make none), and the run where every way made the reference's bytes
-# passed. A count compared with <=, or a way's count taken from its own
-# record, would pass them.
-set(run [==[
-source "$check"
-scratch=$work
-mkdir -p "$scratch/sums"
-printf '%s\n' build/package/a.deb build/package/a.tar.gz build/windows-package/a.zip >"$scratch/artifacts"
-printf '%s\n' '1111  build/package/a.deb' '2222  build/package/a.tar.gz' '3333  build/windows-package/a.zip' \
-	>"$scratch/sums/reference"
-ways=('linux_way|the Linux packages again|\.(deb|tar\.gz)$' 'windows_way|the .zip again|\.zip$')
-cp "$scratch/sums/reference" "$scratch/sums/linux_way"
-cp "$scratch/sums/reference" "$scratch/sums/windows_way"
-]==])
-# judged(<what> <fault> [<words>]): the record above, with <fault> (bash)
-# done to it before the step runs.
-set(n 0)
-function(judged what fault)
-  math(EXPR n "${n} + 1")
-  set(n ${n} PARENT_SCOPE)
-  file(MAKE_DIRECTORY ${work}/${n})
-  set(text "check='${check}' work='${work}/${n}'\n${run}${fault}\nsame_bytes_everywhere")
-  if(ARGC EQUAL 2)
-    passes("${what}" BASH "${text}")
+# (tests/cmake/refusals.cmake): over the records of a stand-in run, whose
+# reference made three artefacts, and two ways, one to make them all and
+# one the .deb alone. The ways' records as the reference's pass; one with
+# an artefact of other bytes, one missing, one recorded twice in place of
+# another, a way to make none, or a way that had not passed when the
+# comparison began, are refused.
+set(reference "1111  build/package/p.deb\n2222  build/package/p.tar.gz\n3333  build/windows-package/p.zip\n")
+set(deb "1111  build/package/p.deb\n")
+set(reference_sums "${reference}") # what the reference recorded
+# run(CASE ALL DEB [WORDS] [WAYS]): the ways' records ALL and DEB; refused,
+# saying WORDS, where they are given; WAYS, where given, in place of the two.
+function(run case all deb)
+  string(MAKE_C_IDENTIFIER "${case}" slot)
+  set(dir "${work}/${slot}")
+  file(MAKE_DIRECTORY "${dir}/sums")
+  file(WRITE "${dir}/artifacts" "build/package/p.deb\nbuild/package/p.tar.gz\nbuild/windows-package/p.zip\n")
+  file(WRITE "${dir}/sums/reference" "${reference_sums}")
+  file(WRITE "${dir}/sums/every_one" "${all}")
+  file(WRITE "${dir}/sums/the_deb" "${deb}")
+  set(ways "'every_one|every artefact|.' 'the_deb|the .deb|\\.deb$'")
+  if(ARGC GREATER 4)
+    set(ways "${ARGV4}")
+  endif()
+  set(passed "declare -A step_passed=([every artefact]=1 [the .deb]=1)")
+  if(case MATCHES "before")
+    set(passed "declare -A step_passed=([every artefact]=1)")
+  endif()
+  set(text "source '${check}'\nscratch='${dir}'\nways=(${ways})\n${passed}\nsame_bytes_everywhere")
+  if(ARGC EQUAL 3)
+    passes("${case}" BASH "${text}")
   else()
-    refuses("${what}" SAYING "${ARGV2}" BASH "${text}")
+    refuses("${case}" SAYING "${ARGV3}" BASH "${text}")
   endif()
 endfunction()
-judged("two ways that each made the reference's bytes" ":")
-judged("a .deb of other bytes" "sed -i 's/^1111 /9999 /' \"$scratch/sums/linux_way\""
-  "FAILED: 2 of 3 artefacts were the reference's")
-judged("a .zip that a way did not make" "sed -i '/a\\.zip$/d' \"$scratch/sums/windows_way\""
-  "FAILED: 2 of 3 artefacts were the reference's")
-judged("a way that is to make none of the artefacts"
-  "ways+=('other_way|nothing|\\.rpm$'); : >\"$scratch/sums/other_way\""
-  "FAILED: other_way is to make none of the artefacts")
+run("every way's artefacts the reference's" "${reference}" "${deb}")
+string(REPLACE "2222" "2223" other "${reference}")
+run("an artefact of other bytes" "${other}" "${deb}"
+  "FAILED: artefacts not the reference's, byte for byte, from: every_one")
+string(REPLACE "2222  build/package/p.tar.gz\n" "" fewer "${reference}")
+run("an artefact that a way did not make" "${fewer}" "${deb}"
+  "FAILED: artefacts not the reference's, byte for byte, from: every_one")
+string(REPLACE "2222  build/package/p.tar.gz\n" "1111  build/package/p.deb\n" twice "${reference}")
+run("an artefact recorded twice in place of another" "${twice}" "${deb}"
+  "FAILED: artefacts not the reference's, byte for byte, from: every_one")
+run("a way that recorded nothing" "${reference}" ""
+  "FAILED: artefacts not the reference's, byte for byte, from: the_deb")
+run("a way to make none of the artefacts" "${reference}" "${deb}"
+  "FAILED: the_deb is to make none of the artefacts" "'every_one|every artefact|.' 'the_deb|the .deb|\\.rpm$'")
+set(reference_sums "${fewer}")
+run("a reference that recorded fewer sums than it has artefacts" "${fewer}" "${deb}"
+  "FAILED: the reference recorded the sums of 2 of its 3 artefacts that every_one makes"
+  "'every_one|every artefact|.'")
+set(reference_sums "${reference}")
+run("a comparison begun before a way had passed" "${reference}" "${deb}"
+  "FAILED: the comparison began before \"the .deb\" had passed")
