@@ -69,11 +69,16 @@ queue() {
 begin() {
 	local i=$1
 	echo "::: began: ${step_names[i]}"
+	rm -f "$step_logs/$i.status" # an earlier queue's step of that index
 	set -m
 	(
-		set -euo pipefail
-		eval "${step_commands[i]}"
-	) </dev/null >"$step_logs/$i.log" 2>&1 &
+		set +e +m
+		(
+			set -euo pipefail
+			eval "${step_commands[i]}"
+		) </dev/null >"$step_logs/$i.log" 2>&1
+		echo "$?" >"$step_logs/$i.status"
+	) &
 	set +m
 	step_running[$!]="$i $SECONDS"
 }
@@ -102,6 +107,8 @@ stop_steps() {
 	done
 	for pid in "${!step_running[@]}"; do
 		wait "$pid" 2>/dev/null || true
+		# and what it started, in its process group, to its end
+		for _ in {1..100}; do kill -0 -- "-$pid" 2>/dev/null || break; sleep 0.1; done
 		read -r i _ <<<"${step_running[$pid]}"
 		keep_log "$i" || true
 		[[ -z ${step_installs[i]} ]] || { echo "::: ${step_names[i]} (ended)"; cat "$step_logs/$i.log"; }
@@ -132,6 +139,34 @@ ready() {
 	done <<<"${step_after[$1]}"
 }
 
+# ended: waits until a running step has ended, and sets pid and status to
+# its. Each step writes its status beside its log as it ends, and that is
+# what is read, a few times a second: bash's wait -n can miss a job that
+# ended while another was being waited for, and then either report 127 for
+# it or wait on for the next.
+ended() {
+	local p i
+	pid=
+	while :; do
+		for p in "${!step_running[@]}"; do
+			read -r i _ <<<"${step_running[$p]}"
+			if [[ -s $step_logs/$i.status ]]; then
+				pid=$p
+				wait "$pid" 2>/dev/null || true
+				status=$(<"$step_logs/$i.status")
+				return
+			elif ! kill -0 "$p" 2>/dev/null && [[ ! -s $step_logs/$i.status ]]; then
+				# Ended without writing it: killed from outside.
+				pid=$p status=0
+				wait "$pid" 2>/dev/null || status=$?
+				((status != 0)) || status=1
+				return
+			fi
+		done
+		sleep 0.2
+	done
+}
+
 # run_steps: runs every queued step, and empties the queue.
 run_steps() {
 	local waiting=() i pid status began
@@ -156,8 +191,7 @@ run_steps() {
 		waiting=("${waiting[@]}")
 		((${#step_running[@]} > 0)) ||
 			{ echo "::: FAILED: no queued step can begin" >&2; exit 1; } # queue rules it out
-		status=0
-		wait -n -p pid "${!step_running[@]}" || status=$?
+		ended
 		read -r i began <<<"${step_running[$pid]}"
 		unset 'step_running[$pid]'
 		echo "::: ${step_names[i]}"
