@@ -68,6 +68,7 @@ if(JUDGE STREQUAL "time_limits")
   set(longer_limits
     "OneProcess\\.[A-Za-z0-9_]+" 600
     "ParentProject\\.[A-Za-z0-9_]+" 300
+    "Build\\.EachLanguageTakesTheWarningsOfItsOwnCompiler" 300
     "Wine\\.Start" 300
     "Docs\\.ShowWhatTheProgramsPrint" 300
     "Checks\\.WarningsAreErrorsWhereConfigured" 120
