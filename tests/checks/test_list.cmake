@@ -30,7 +30,7 @@ else()
   # this test is part of.
   file(REMOVE_RECURSE "${SCRATCH}")
   file(MAKE_DIRECTORY "${SCRATCH}")
-  file(WRITE "${SCRATCH}/CTestTestfile.cmake" "subdirs(\"${BUILD_DIR}\")\n")
+  file(WRITE "${SCRATCH}/CTestTestfile.cmake" "subdirs([==[${BUILD_DIR}]==])\n")
   execute_process(COMMAND "${CTEST}" --test-dir "${SCRATCH}" ${config} --show-only=json-v1
     OUTPUT_VARIABLE json ERROR_VARIABLE err RESULT_VARIABLE status)
   file(REMOVE_RECURSE "${SCRATCH}")
