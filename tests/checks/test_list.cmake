@@ -14,7 +14,7 @@
 #                not brought in, or brings less, fails.
 #   cmake -D JUDGE=time_limits|legs -D SOURCE_DIR=<the sources>
 #         { -D CTEST=<ctest> -D BUILD_DIR=<the build> [-D CONFIG=<config>]
-#           -D SCRATCH=<a directory of its own>
+#           -D SCRATCH=<where runs at once each take a directory of their own>
 #         | -D JSON=<what ctest --show-only=json-v1 printed> } -P test_list.cmake
 cmake_policy(VERSION 3.25)
 if(JSON)
@@ -28,12 +28,11 @@ else()
   # since any CTest run, --show-only too, writes its LastTest.log where it
   # runs: in the build tree, it would overwrite the log of the run that
   # this test is part of.
-  file(REMOVE_RECURSE "${SCRATCH}")
-  file(MAKE_DIRECTORY "${SCRATCH}")
-  file(WRITE "${SCRATCH}/CTestTestfile.cmake" "subdirs([==[${BUILD_DIR}]==])\n")
-  execute_process(COMMAND "${CTEST}" --test-dir "${SCRATCH}" ${config} --show-only=json-v1
+  include(${CMAKE_CURRENT_LIST_DIR}/scratch_directory.cmake)
+  scratch_directory(work "${SCRATCH}")
+  file(WRITE "${work}/CTestTestfile.cmake" "subdirs([==[${BUILD_DIR}]==])\n")
+  execute_process(COMMAND "${CTEST}" --test-dir "${work}" ${config} --show-only=json-v1
     OUTPUT_VARIABLE json ERROR_VARIABLE err RESULT_VARIABLE status)
-  file(REMOVE_RECURSE "${SCRATCH}")
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "ctest could not list the tests of ${BUILD_DIR}:\n${err}")
   endif()
