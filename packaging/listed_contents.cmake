@@ -20,6 +20,8 @@ if(NOT PACKAGES OR NOT EXISTS "${CONTENTS}")
 endif()
 file(STRINGS "${CONTENTS}" listed REGEX "^[^#]")
 
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/escape.cmake)
+
 # archive_files(<variable> <archive> <work>): the files (not directories)
 # in <archive>, a .tar.gz or a .zip, each below its top directory, sorted.
 function(archive_files variable archive work)
@@ -30,7 +32,8 @@ function(archive_files variable archive work)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "could not unpack ${archive}: ${errors}")
   endif()
-  file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${work} ${work}/*)
+  pointer_table_demo_glob_escape(glob "${work}")
+  file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${work}" "${glob}/*")
   set(${variable} ${files} PARENT_SCOPE)
 endfunction()
 
