@@ -16,9 +16,9 @@
 #    command, followed by the lines that it prints (standard output and
 #    standard error, as a terminal shows them); a "$" alone ends the output
 #    of the command before it. Every command of the block is run, in order.
-#    Each line shown must be printed, in the order shown; lines may be left
-#    out between, "..." stands for any text within a line, and a command
-#    shown with nothing after it must print nothing.
+#    Each line shown must be the next line printed, but where a line "..."
+#    alone shows that lines are left out; "..." within a line stands for any
+#    text, and a command shown with nothing after it must print nothing.
 #  - A marker, which does not render: in Markdown the comment
 #    <!-- output of: COMMAND --> or <!-- status of: COMMAND --> right before
 #    a word, a number or a code span; in the manual page the comment
@@ -233,7 +233,7 @@ function(normalize line variable)
   string(REGEX REPLACE "==[0-9]+==" "==_==" line "${line}")
   string(REGEX REPLACE "^[^ ]*bash: line [0-9]+: +[0-9]+ ([A-Z][a-z]*( [a-z]+)*) .*$" "\\1"
     line "${line}")
-  string(REGEX REPLACE "(\\.(cpp|hpp|h):[0-9]+):[0-9]+:" "\\1:_:" line "${line}")
+  string(REGEX REPLACE "(\\.(cpp|hpp|h):[0-9]+):[0-9]+" "\\1" line "${line}")
   string(REGEX REPLACE "'[^']*' \\(aka ('[^']*')\\)" "\\1" line "${line}")
   string(STRIP "${line}" line)
   set(${variable} "${line}" PARENT_SCOPE)
@@ -315,21 +315,46 @@ function(compare where command shown printed)
   if(shown_count EQUAL 0 AND printed_count GREATER 0)
     fault("${where}: \"$ ${command}\" is shown printing nothing, but it prints:\n    ${all}")
   endif()
+  # Each shown line is the next printed one, but after a line "..." alone,
+  # which stands for lines left out: the next shown line is then looked for.
   set(rest "${printed}")
+  set(gap OFF)
   foreach(line IN LISTS shown)
+    string(STRIP "${line}" bare)
+    if(bare STREQUAL "...")
+      set(gap ON)
+      continue()
+    endif()
     set(found OFF)
     list(LENGTH rest left)
+    set(next "(nothing)")
+    if(left GREATER 0)
+      list(GET rest 0 next)
+    endif()
     while(left GREATER 0 AND NOT found)
       list(POP_FRONT rest candidate)
       math(EXPR left "${left} - 1")
       line_matches("${line}" "${candidate}" found)
+      if(NOT gap)
+        break()
+      endif()
     endwhile()
-    if(NOT found)
+    if(NOT found AND gap)
       fault("${where}: \"$ ${command}\" is shown printing \"${line}\", which is not "
         "among what it prints there, in that order:\n    ${all}")
       break()
+    elseif(NOT found)
+      fault("${where}: \"$ ${command}\" is shown printing \"${line}\" where it prints "
+        "\"${next}\" (a line \"...\" alone shows where lines are left out):\n    ${all}")
+      break()
     endif()
+    set(gap OFF)
   endforeach()
+  if(NOT found STREQUAL "OFF" AND NOT gap AND rest)
+    list(GET rest 0 next)
+    fault("${where}: \"$ ${command}\" prints more than is shown, from \"${next}\" on (a line "
+      "\"...\" alone shows where lines are left out)")
+  endif()
   set(wrong "${wrong}" PARENT_SCOPE)
 endfunction()
 
