@@ -77,5 +77,13 @@ pointer_table_demo_script_test(Hazards.Docs.ShowWhatTheProgramsPrint
   -D "PROGRAM=$<TARGET_FILE:pointer_table_demo>"
   -D "PROBE=$<TARGET_FILE:pointer_table_demo_guard_probe>"
   -D "SKIP_REASON=${exercise_skip_reason}")
-set_tests_properties(Hazards.Docs.ShowWhatTheProgramsPrint PROPERTIES TIMEOUT 300
-  LABELS hazards)
+# And that check can tell: a copy of the sources with a number, a picture,
+# a transcript's line, a table's status, the table's capacity or a command
+# made wrong, or a statement that nothing holds, must be refused for it.
+pointer_table_demo_script_test(Hazards.Checks.DocsCheckRejectsEachWrongStatement
+  documented_runs_canary.cmake
+  -D "SOURCE_DIR=${PROJECT_SOURCE_DIR}" -D "BUILD_DIR=${PROJECT_BINARY_DIR}"
+  -D "PROGRAMS=${runnables}" -D "CXX=${CMAKE_CXX_COMPILER}" -D "SCRATCH=${scratch}/documented_runs_canary"
+  -D "SKIP_REASON=${exercise_skip_reason}")
+set_tests_properties(Hazards.Docs.ShowWhatTheProgramsPrint
+  Hazards.Checks.DocsCheckRejectsEachWrongStatement PROPERTIES TIMEOUT 300 LABELS hazards)

@@ -70,8 +70,12 @@
 # column after a source line's number, and a type named through its alias
 # ("'const std::int32_t' (aka 'const int')" is "'const int'").
 cmake_policy(VERSION 3.25)
-set(DOCUMENTS README.md docs/hazards.md docs/exercises.md pointer_table_demo.1.in
-  packaging/install_and_package.cmake)
+# The documents, unless the canary names them (separated by commas).
+string(REPLACE "," ";" DOCUMENTS "${DOCUMENTS}")
+if(NOT DOCUMENTS)
+  set(DOCUMENTS README.md docs/hazards.md docs/exercises.md pointer_table_demo.1.in
+    packaging/install_and_package.cmake)
+endif()
 include(${CMAKE_CURRENT_LIST_DIR}/skip.cmake)
 skip_or_run("${SKIP_REASON}")
 include(${CMAKE_CURRENT_LIST_DIR}/scratch_directory.cmake)
@@ -190,8 +194,9 @@ function(tree_copy variable)
   # All but the repository, the default build trees and this build's tree,
   # wherever it lies.
   regex_quote("${build_real}" build_pattern)
+  regex_quote("${SOURCE_DIR}" source_pattern)
   file(COPY ${SOURCE_DIR}/ DESTINATION ${dir} PATTERN .git EXCLUDE
-    REGEX "^${build_pattern}$" EXCLUDE)
+    REGEX "^${build_pattern}$" EXCLUDE REGEX "^${source_pattern}/build$" EXCLUDE)
   file(REMOVE_RECURSE ${dir}/build)
   file(MAKE_DIRECTORY ${dir}/build)
   file(CREATE_LINK ${BUILD_DIR} ${dir}/build/hazards SYMBOLIC)
@@ -229,6 +234,8 @@ function(normalize line variable)
   string(REPLACE "${BUILD_DIR}/" "build/hazards/" line "${line}")
   string(REPLACE "${build_real}/" "build/hazards/" line "${line}")
   string(REPLACE "${SOURCE_DIR}/" "" line "${line}")
+  # The hazards' sources, as the build that compiled them names them.
+  string(REGEX REPLACE "/[^ ():]*/(hazards/[a-z_]+[.]cpp)" "\\1" line "${line}")
   string(REGEX REPLACE "0x[0-9a-fA-F]+" "0x_" line "${line}")
   string(REGEX REPLACE "==[0-9]+==" "==_==" line "${line}")
   string(REGEX REPLACE "^[^ ]*bash: line [0-9]+: +[0-9]+ ([A-Z][a-z]*( [a-z]+)*) .*$" "\\1"
@@ -264,8 +271,8 @@ function(run command tree work where prefix)
   list(REMOVE_ITEM left ${tree_files_${n}})
   if(left)
     list(JOIN left ", " names)
-    string(APPEND wrong "\n  ${where}: \"${command}\", typed in the source tree, leaves "
-      "${names} there")
+    string(APPEND wrong "\n  ${where}: leaves ${names} in the source tree, where it is typed: "
+      "\"${command}\"")
     foreach(name IN LISTS left)
       file(REMOVE_RECURSE ${tree}/${name})
     endforeach()
@@ -304,9 +311,12 @@ function(line_matches shown printed variable)
   set(${variable} ON PARENT_SCOPE)
 endfunction()
 
-# compare(<where> <command> <shown lines> <printed lines>): each shown
-# line printed, in order; nothing printed where nothing is shown.
-function(compare where command shown printed)
+# compare(<where> <command> <shown lines> <their lines> <printed lines>):
+# each shown line printed, in order; nothing printed where nothing is
+# shown. A fault names the document's line that shows it (<their lines>,
+# the line of each shown line), or the command's (<where>).
+function(compare where command shown shown_at printed)
+  string(REGEX REPLACE ":[0-9]+$" "" document "${where}")
   math(EXPR judged "${judged} + 1")
   set(judged ${judged} PARENT_SCOPE)
   list(JOIN printed "\n    " all)
@@ -314,12 +324,17 @@ function(compare where command shown printed)
   list(LENGTH printed printed_count)
   if(shown_count EQUAL 0 AND printed_count GREATER 0)
     fault("${where}: \"$ ${command}\" is shown printing nothing, but it prints:\n    ${all}")
+    set(wrong "${wrong}" PARENT_SCOPE)
+    return()
   endif()
   # Each shown line is the next printed one, but after a line "..." alone,
   # which stands for lines left out: the next shown line is then looked for.
   set(rest "${printed}")
   set(gap OFF)
+  set(at -1)
   foreach(line IN LISTS shown)
+    math(EXPR at "${at} + 1")
+    list(GET shown_at ${at} line_at)
     string(STRIP "${line}" bare)
     if(bare STREQUAL "...")
       set(gap ON)
@@ -340,11 +355,11 @@ function(compare where command shown printed)
       endif()
     endwhile()
     if(NOT found AND gap)
-      fault("${where}: \"$ ${command}\" is shown printing \"${line}\", which is not "
+      fault("${document}:${line_at}: \"$ ${command}\" is shown printing \"${line}\", which is not "
         "among what it prints there, in that order:\n    ${all}")
       break()
     elseif(NOT found)
-      fault("${where}: \"$ ${command}\" is shown printing \"${line}\" where it prints "
+      fault("${document}:${line_at}: \"$ ${command}\" is shown printing \"${line}\" where it prints "
         "\"${next}\" (a line \"...\" alone shows where lines are left out):\n    ${all}")
       break()
     endif()
@@ -392,9 +407,10 @@ function(window where command shown printed)
   set(wrong "${wrong}" PARENT_SCOPE)
 endfunction()
 
-# picture(<where> <shown lines> <printed lines>): a picture of the table
-# held to the guard probe's report of it.
-function(picture where shown printed)
+# picture(<where> <document> <first line> <shown lines> <printed lines>): a
+# picture of the table, whose first line is <first line> of <document>, held
+# to the guard probe's report of it.
+function(picture where document first shown printed)
   math(EXPR judged "${judged} + 1")
   set(judged ${judged} PARENT_SCOPE)
   set(index "")
@@ -411,7 +427,10 @@ function(picture where shown printed)
     fault("${where}: the table's report holds no table: ${all}")
   endif()
   set(rows 0)
+  math(EXPR line_at "${first} - 1")
   foreach(line IN LISTS shown)
+    math(EXPR line_at "${line_at} + 1")
+    set(where "${document}:${line_at}")
     string(REGEX MATCHALL "index = [0-9]+" indices "${line}")
     foreach(shown_index IN LISTS indices)
       if(NOT shown_index STREQUAL "index = ${index}")
@@ -434,7 +453,7 @@ function(picture where shown printed)
     endforeach()
   endforeach()
   if(rows EQUAL 0)
-    fault("${where}: the picture shows no position")
+    fault("${document}:${first}: the picture shows no position")
   endif()
   set(wrong "${wrong}" PARENT_SCOPE)
 endfunction()
@@ -877,13 +896,16 @@ foreach(document IN LISTS DOCUMENTS)
       if(line MATCHES "^\\$( (.*))?$")
         if(NOT command STREQUAL "")
           run("${command}" ${tree} ${work} "${document}:${command_at}" this)
-          compare("${document}:${command_at}" "${command}" "${shown}" "${this_lines}")
+          compare("${document}:${command_at}" "${command}" "${shown}" "${shown_at}"
+            "${this_lines}")
         endif()
         string(STRIP "${CMAKE_MATCH_2}" command)
         set(shown "")
+        set(shown_at "")
         set(command_at ${at})
       else()
         list(APPEND shown "${line}")
+        list(APPEND shown_at ${at})
       endif()
       math(EXPR at "${at} + 1")
     endforeach()
@@ -975,7 +997,8 @@ foreach(document IN LISTS DOCUMENTS)
     list(JOIN marked_lines "\n    " all)
     set(block "${marker_${i}_block}")
     if(NOT block STREQUAL "" AND kind STREQUAL "table")
-      picture("${where}" "${block_${block}}" "${marked_lines}")
+      picture("${where}" "${document}" ${block_${block}_line} "${block_${block}}"
+        "${marked_lines}")
       continue()
     elseif(NOT block STREQUAL "" AND kind STREQUAL "output")
       window("${where}" "${command}" "${block_${block}}" "${marked_lines}")
@@ -989,7 +1012,7 @@ foreach(document IN LISTS DOCUMENTS)
     if(kind STREQUAL "status")
       figures("${value}" number)
       if(NOT number STREQUAL marked_status)
-        fault("${where} shows ${value} as the status that \"${command}\" ends with, but it "
+        fault("${where}: shows ${value} as the status that \"${command}\" ends with, but it "
           "ends with ${marked_status}, printing:\n    ${all}")
       endif()
       continue()
@@ -1014,7 +1037,7 @@ foreach(document IN LISTS DOCUMENTS)
     endif()
     if(NOT found)
       list(JOIN marked_raw "\n    " all)
-      fault("${where} shows \"${value}\" as what \"${command}\" prints, but it prints:\n    ${all}")
+      fault("${where}: shows \"${value}\" as what \"${command}\" prints, but it prints:\n    ${all}")
     endif()
   endforeach()
 
@@ -1065,7 +1088,7 @@ foreach(document IN LISTS DOCUMENTS)
     foreach(name IN LISTS named)
       if(NOT name IN_LIST program_names)
         list(JOIN program_names ", " built)
-        fault("${where} names the program ${name}, which the build does not make "
+        fault("${where}: names the program ${name}, which the build does not make "
           "(it makes ${built})")
         continue()
       endif()
@@ -1093,7 +1116,7 @@ foreach(document IN LISTS DOCUMENTS)
       string(REGEX REPLACE "^status " "" number "${claim}")
       math(EXPR judged "${judged} + 1")
       if(NOT number IN_LIST statuses)
-        fault("${where} says \"${claim}\" of ${named}, which end with the statuses "
+        fault("${where}: says \"${claim}\" of ${named}, which end with the statuses "
           "${all_statuses}")
       endif()
     endforeach()
@@ -1101,7 +1124,7 @@ foreach(document IN LISTS DOCUMENTS)
     foreach(claim IN LISTS claims)
       math(EXPR judged "${judged} + 1")
       if(NOT claim IN_LIST signals)
-        fault("${where} says that ${claim} kills ${named}, which end with the statuses "
+        fault("${where}: says that ${claim} kills ${named}, which end with the statuses "
           "${all_statuses}")
       endif()
     endforeach()
@@ -1110,7 +1133,7 @@ foreach(document IN LISTS DOCUMENTS)
       string(REGEX REPLACE " here$" "" number "${claim}")
       math(EXPR judged "${judged} + 1")
       if(NOT printed MATCHES "(^|[^0-9A-Za-z_])${number}([^0-9A-Za-z_]|$)")
-        fault("${where} says that ${named} print ${number}, but they print:\n    ${all}")
+        fault("${where}: says that ${named} print ${number}, but they print:\n    ${all}")
       endif()
     endforeach()
     string(REGEX MATCHALL "\"[^\"]+\"" claims "${said}")
@@ -1124,7 +1147,7 @@ foreach(document IN LISTS DOCUMENTS)
       endforeach()
       math(EXPR judged "${judged} + 1")
       if(NOT found)
-        fault("${where} says that ${named} print ${claim}, but they print:\n    ${all}")
+        fault("${where}: says that ${named} print ${claim}, but they print:\n    ${all}")
       endif()
     endforeach()
   endforeach()
