@@ -226,14 +226,19 @@ function(work_directory variable)
 endfunction()
 
 # normalize(<encoded line> <variable>): the line without what varies.
+# The directories as they stand in the encoded lines.
 file(REAL_PATH ${BUILD_DIR} build_real)
-regex_quote("${scratch}" scratch_pattern)
+encode("${scratch}" encoded_scratch)
+regex_quote("${encoded_scratch}" scratch_pattern)
+encode("${BUILD_DIR}" encoded_build)
+encode("${build_real}" encoded_build_real)
+encode("${SOURCE_DIR}" encoded_source)
 function(normalize line variable)
   string(REPLACE "${held}" "" line "${line}")
   string(REGEX REPLACE "${scratch_pattern}/(tree|work)-[0-9]+/" "" line "${line}")
-  string(REPLACE "${BUILD_DIR}/" "build/hazards/" line "${line}")
-  string(REPLACE "${build_real}/" "build/hazards/" line "${line}")
-  string(REPLACE "${SOURCE_DIR}/" "" line "${line}")
+  string(REPLACE "${encoded_build}/" "build/hazards/" line "${line}")
+  string(REPLACE "${encoded_build_real}/" "build/hazards/" line "${line}")
+  string(REPLACE "${encoded_source}/" "" line "${line}")
   # The hazards' sources, as the build that compiled them names them.
   string(REGEX REPLACE "/[^ ():]*/(hazards/[a-z_]+[.]cpp)" "\\1" line "${line}")
   string(REGEX REPLACE "0x[0-9a-fA-F]+" "0x_" line "${line}")
