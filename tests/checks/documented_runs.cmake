@@ -195,8 +195,11 @@ function(tree_copy variable)
   # wherever it lies.
   regex_quote("${build_real}" build_pattern)
   regex_quote("${SOURCE_DIR}" source_pattern)
+  file(REAL_PATH ${scratch} scratch_real)
+  regex_quote("${scratch_real}" own_pattern)
   file(COPY ${SOURCE_DIR}/ DESTINATION ${dir} PATTERN .git EXCLUDE
-    REGEX "^${build_pattern}$" EXCLUDE REGEX "^${source_pattern}/build$" EXCLUDE)
+    REGEX "^${build_pattern}$" EXCLUDE REGEX "^${source_pattern}/build$" EXCLUDE
+    REGEX "^${own_pattern}$" EXCLUDE)
   file(REMOVE_RECURSE ${dir}/build)
   file(MAKE_DIRECTORY ${dir}/build)
   file(CREATE_LINK ${BUILD_DIR} ${dir}/build/hazards SYMBOLIC)
