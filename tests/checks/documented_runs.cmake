@@ -55,6 +55,11 @@
 # another kind of text names its language, "text"). N is in figures or in
 # words.
 #
+# The commands of a block of sh that is not a transcript run too, as they
+# would be typed, each free to fail (an exercise's may need an edit first),
+# but for the build and install tools (cmake, ctest, cpack, sudo, apt-get),
+# which write the build trees and the system by design.
+#
 # Every command runs under bash in a copy of the source tree, one for each
 # document, in which the commands of the document run in order, with
 # build/hazards/ the build tree, an environment of PATH alone (LC_ALL=C),
@@ -874,6 +879,29 @@ foreach(document IN LISTS DOCUMENTS)
       continue()
     endif()
     if(NOT block_${n} MATCHES "(^|;)\\$( |;|$)")
+      if(block_${n}_language STREQUAL "sh" AND RUNS STREQUAL "hazards")
+        # Commands to type: run as typed in the source tree, in order, each
+        # may fail (it may need an edit made first), none may leave a file
+        # there. The build and install tools write the build trees and the
+        # system, by design, and do not run here; nor does a "work=" that
+        # would make another directory than the one given.
+        set(typed "")
+        set(joined "")
+        foreach(line IN LISTS block_${n})
+          if(line MATCHES "^(.*)\\\\$")
+            string(APPEND joined "${CMAKE_MATCH_1} ")
+            continue()
+          endif()
+          string(APPEND joined "${line}")
+          if(NOT joined MATCHES "^ *(cmake|ctest|cpack|sudo|apt-get|work=)( |$)")
+            string(APPEND typed "${joined}\n")
+          endif()
+          set(joined "")
+        endforeach()
+        work_directory(work)
+        run("${typed}" ${tree} ${work} "${where}" typed)
+        continue()
+      endif()
       if(block_${n}_language STREQUAL "" AND NOT format STREQUAL "roff")
         fault("${where}: a block with no language, held by nothing (mark the run that it "
           "shows on the line before: <!-- output of: COMMAND --> or <!-- table of: COMMAND -->, "
