@@ -172,7 +172,7 @@ else()
 endif()
 set(left_to_windows 0)
 # What a command names that only the hazards' build has.
-set(hazards_only "build/hazards/|g[+][+]|clang[+][+]|qemu-|clang-tidy")
+set(hazards_only "build/hazards/|g[+][+]|clang[+][+]|qemu-|clang-tidy|(^|[ ;&|(])(both|s390x) ")
 set(run_through "")
 foreach(word IN LISTS EMULATOR)
   string(APPEND run_through "'${word}' ")
@@ -259,6 +259,28 @@ function(normalize line variable)
   set(${variable} "${line}" PARENT_SCOPE)
 endfunction()
 
+# What a command may build with: both <options and source>, built with g++
+# and with clang++ as a hazard is, run, and what they print if they agree
+# (joined by underscores, which hide the numbers, if they do not); s390x
+# <options and source>, built for s390x and run under qemu-user.
+set(builders [=[
+both() {
+  g++ -std=c++17 -I. -Dmain=demonstration_main "$@" -o "$work/built-by-gcc" &&
+  clang++ -std=c++17 -I. -Dmain=demonstration_main "$@" -o "$work/built-by-clang" || return
+  gcc_says=$("$work/built-by-gcc") clang_says=$("$work/built-by-clang")
+  if [ "$gcc_says" = "$clang_says" ]; then
+    echo "$gcc_says"
+  else
+    echo "g++_and_clang++_differ:_${gcc_says}_against_${clang_says}" | tr ' 
+' '__'
+  fi
+}
+s390x() {
+  s390x-linux-gnu-g++ -std=c++17 -I. -Dmain=demonstration_main "$@" -o "$work/built-for-s390x" &&
+  qemu-s390x -L /usr/s390x-linux-gnu "$work/built-for-s390x"
+}
+]=])
+
 # run(<encoded command> <tree> <work> <where> <prefix>): runs the command in
 # the copy <tree>; <prefix>_lines, what it printed, normalized,
 # <prefix>_raw, as printed, and <prefix>_status, how it ended as a shell
@@ -267,7 +289,7 @@ endfunction()
 function(run command tree work where prefix)
   decode("${command}" command)
   string(REGEX MATCH "[0-9]+$" n "${tree}")
-  set(preamble "pointer_table_demo() {\n${run_through}'${PROGRAM}' \"$@\"\n}\nguard_probe() {\n${run_through}'${PROBE}' \"$@\"\n}")
+  set(preamble "pointer_table_demo() {\n${run_through}'${PROGRAM}' \"$@\"\n}\nguard_probe() {\n${run_through}'${PROBE}' \"$@\"\n}\n${builders}")
   execute_process(
     COMMAND env -i "PATH=$ENV{PATH}" LC_ALL=C "HOME=${work}/home" "work=${work}/work"
       ${BASH} --noprofile --norc -c "exec 2>&1\n${preamble}\n${command}\nexit $?"
@@ -1012,7 +1034,7 @@ foreach(document IN LISTS DOCUMENTS)
     # Its first word, which must be there to run.
     string(REGEX MATCH "^([A-Z_]+=[^ ]* )*([^ ]+)" word "${command}")
     set(word "${CMAKE_MATCH_2}")
-    if(NOT word MATCHES "/|^(pointer_table_demo|guard_probe|printf|echo|\\{)$")
+    if(NOT word MATCHES "/|^(pointer_table_demo|guard_probe|both|s390x|printf|echo|\\{)$")
       find_program(tool_${word} ${word} NO_CACHE)
       if(NOT tool_${word})
         decode("${command}" shown_command)
