@@ -271,8 +271,8 @@ both() {
   if [ "$gcc_says" = "$clang_says" ]; then
     echo "$gcc_says"
   else
-    echo "g++_and_clang++_differ:_${gcc_says}_against_${clang_says}" | tr ' 
-' '__'
+    echo "g++_and_clang++_differ:_${gcc_says}_against_${clang_says}" | tr ' \n' '__'
+    echo
   fi
 }
 s390x() {
