@@ -25,9 +25,10 @@ static_assert(std::is_same_v<std::int32_t, int>,
 // Past the last slot there is only memory that belongs to something else,
 // so a call beyond the capacity stops the program rather than touch it. The
 // one line written before is all that the program says. On Windows, abort()
-// would say more, as Microsoft documents it: msvcrt.dll writes "abnormal
-// program termination", the UCRT's debug runtime "abort() has been called",
-// and its release runtime reports the fault to Windows Error Reporting.
+// would say more, as Microsoft documents it: Visual C++ 6.0's msvcrt.dll
+// writes "abnormal program termination", the UCRT's debug runtime "abort()
+// has been called", and its release runtime reports the fault to Windows
+// Error Reporting (Wine's runtimes write nothing).
 // Raising SIGABRT, whose default action is exit status 3 in every Microsoft
 // runtime, says nothing.
 [[noreturn]] static void stop_program()

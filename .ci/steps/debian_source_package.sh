@@ -3,12 +3,13 @@
 # docs/packaging.md makes it) with packaging/debian as its debian/, built by
 # dpkg-buildpackage with debhelper's CMake build system, whose dh_auto_test
 # must have run every test that CTest lists; lintian, pedantic and with its
-# informational tags, must find nothing. The .deb is then held to what the
-# packages must hold, as the package workflow's is (verify_packages.sh
-# --debian: its files, their modes, owners and dates, its fields, changelog
-# and program); and a copy of it with its README compressed, as dh_compress
-# leaves it without -X.md (which breaks the README's links), must be
-# refused for it.
+# informational tags, must find nothing, and with its experimental ones too
+# in the source package (dpkg-source -b of the same tree). The .deb is then
+# held to what the packages must hold, as the package workflow's is
+# (verify_packages.sh --debian: its files, their modes, owners and dates,
+# its fields, changelog and program); and a copy of it with its README
+# compressed, as dh_compress leaves it without -X.md (which breaks the
+# README's links), must be refused for it.
 debian_source_package() {
 	local version tree log tests count tags deb
 	debian=$(mktemp -d)
@@ -19,6 +20,17 @@ debian_source_package() {
 	tar -xzf "$debian/pointer_table_demo-$version.tar.gz" -C "$debian"
 	tree=$debian/pointer_table_demo-$version
 	cp -r "$tree/packaging/debian" "$tree/debian"
+	# The source package too, as a packager uploads it: lintian's checks of
+	# the sources, the experimental ones among them, read every line of every
+	# file, and one past 512 characters is a tag there.
+	(cd "$debian" && dpkg-source -b "pointer_table_demo-$version") >"$debian/source.log" 2>&1 ||
+		{ cat "$debian/source.log"; exit 1; }
+	if ! tags=$(lintian --pedantic -I -E --fail-on error,warning,info,pedantic "$debian"/*.dsc 2>/dev/null) ||
+		[[ -n $tags ]]; then
+		echo "$tags"
+		echo "FAILED: lintian --pedantic -I -E has tags for the source package" >&2
+		exit 1
+	fi
 	(cd "$tree" && dpkg-buildpackage -b -us -uc) >"$debian/build.log" 2>&1 ||
 		{ cat "$debian/build.log"; exit 1; }
 	log=$(echo "$tree"/obj-*/Testing/Temporary/LastTest.log)
@@ -53,6 +65,7 @@ debian_source_package() {
 		echo "FAILED: verify_packages.sh --debian did not refuse a .deb whose README is README.md.gz" >&2
 		exit 1
 	fi
-	echo "dpkg-buildpackage made $(cd "$debian" && echo *.deb), after $tests tests; lintian found nothing;" \
+	echo "dpkg-buildpackage made $(cd "$debian" && echo *.deb), after $tests tests; lintian found nothing" \
+		"there nor in the source package;" \
 		"the .deb holds what the packages must hold, and one with README.md.gz was refused"
 }

@@ -46,8 +46,8 @@
 # docs/hazards.md's table must name every hazard program that the build
 # makes.
 #
-# What must be held, outside code spans: "N bytes" (on a line, or after
-# one, that speaks of writing, printing or output), "status N", "exit code
+# What must be held, outside code spans: "N bytes" and "N lines" (in a
+# clause that speaks of writing, printing or output, up to them), "status N", "exit code
 # N", "prints N", "N lines", "N slots", "N addresses", "N appends", "Nth
 # append", "M to N", "past N", a hexadecimal number of five digits or more,
 # the manual page's EXIT STATUS entries, and every code block with no
@@ -518,7 +518,7 @@ set(n "([0-9]+|${words})")
 set(kinds bytes status prints lines capacity room ordinal range past hexadecimal)
 set(kind_bytes "(^|[^a-z0-9.])${m}([0-9]+)${s}bytes")
 set(group_bytes 2)
-set(kind_status "(status|exit code)(${s}[a-z']+)?(${s}[a-z']+)?${s}${m}([0-9]+)")
+set(kind_status "(status|exit${s}code)(${s}[a-z']+)?(${s}[a-z']+)?${s}${m}([0-9]+)")
 set(group_status 4)
 set(kind_prints "(^|[^a-z])print(s|ed)?(${s}[a-z']+)?(${s}[a-z']+)?${s}${m}([0-9]+)([^0-9a-z]|$)")
 set(group_prints 5)
@@ -558,21 +558,14 @@ function(statements document prose)
       string(REGEX REPLACE "[^\n]" "" ahead "${ahead}")
       string(LENGTH "${ahead}" line)
       math(EXPR line "${line} + 1")
-      # The bytes that a program writes, not those of memory.
+      # The bytes and lines that a program writes, not those of memory or of
+      # a source: the clause up to the phrase speaks of writing, printing or
+      # output.
       set(take ON)
-      if(kind STREQUAL "bytes")
-        string(SUBSTRING "${phrase}" 0 ${length} shown)
-        math(EXPR previous "${line} - 1")
-        set(context "")
-        foreach(i RANGE ${previous} ${line})
-          if(i GREATER_EQUAL 1)
-            math(EXPR j "${i} - 1")
-            list(GET document_lines ${j} text)
-            string(APPEND context " ${text}")
-          endif()
-        endforeach()
-        string(TOLOWER "${context}" context)
-        if(NOT context MATCHES "writ|print|output")
+      if(kind MATCHES "^(bytes|lines)$")
+        string(SUBSTRING "${prose}" 0 ${offset} clause)
+        string(REGEX REPLACE "^.*[.:?!${semicolon}][ \n]" "" clause "${clause}")
+        if(NOT "${clause}${phrase}" MATCHES "writ|print|output")
           set(take OFF)
         endif()
       endif()
@@ -769,7 +762,7 @@ foreach(document IN LISTS DOCUMENTS)
         string(LENGTH "${marker}" length)
         math(EXPR after "${at} + ${length}")
         string(SUBSTRING "${rest}" ${after} -1 rest)
-        string(REGEX MATCH "^(`[^`]*`|[^] ,.:;?!\"()<|[]+)" value "${rest}")
+        string(REGEX MATCH "^(`[^`]*`|[^] ,.:;${semicolon}?!\"()<|[]+)" value "${rest}")
         if(value STREQUAL "")
           fault("${where}: the marker \"${marker}\" holds nothing: no word follows it")
         endif()
