@@ -20,8 +20,9 @@
 #    alone shows that lines are left out; "..." within a line stands for any
 #    text, and a command shown with nothing after it must print nothing.
 #  - A marker, which does not render: in Markdown the comment
-#    <!-- output of: COMMAND --> or <!-- status of: COMMAND --> right before
-#    a word, a number or a code span; in the manual page the comment
+#    <!-- output of: COMMAND --> or <!-- status of: COMMAND --> (or
+#    "windows output of", "windows status of", for the Windows program)
+#    right before a word, a number or a code span; in the manual page the comment
 #    \" output of: COMMAND at the end of a line, right after the word that
 #    it holds; in the CMake file, comment lines "# output of: COMMAND"
 #    before the description, which hold its statements in order. "output
@@ -40,20 +41,30 @@
 #    last other column says how they end. Each "status N" there is how one
 #    of them ends (a shell's status, 128 and the signal's number, for one
 #    that a signal kills), each SIGNAME a signal that kills one, each "N
-#    here" a number that one prints, and each "quoted text"
-#    in what one prints. The row's programs run as they are, and with each
+#    here" a number that one prints, and each "quoted text" in what one
+#    prints. The row's programs run as they are, and with each
 #    VAR=value that the row shows in a code span.
 # docs/hazards.md's table must name every hazard program that the build
 # makes.
 #
 # What must be held, outside code spans: "N bytes" and "N lines" (in a
-# clause that speaks of writing, printing or output, up to them), "status N", "exit code
-# N", "prints N", "N lines", "N slots", "N addresses", "N appends", "Nth
-# append", "M to N", "past N", a hexadecimal number of five digits or more,
-# the manual page's EXIT STATUS entries, and every code block with no
-# language (the output of a program, or a picture of the table; a block of
-# another kind of text names its language, "text"). N is in figures or in
-# words.
+# clause that speaks of writing, printing or output, up to them), "status
+# N", "exit code N", "prints N", "N slots", "table of N addresses", "N
+# appends made", "Nth append", "M to N", "past N", a hexadecimal number of
+# five digits or more, the manual page's EXIT STATUS entries, and every
+# code block with no language (the output of a program, or a picture of the
+# table; a block of another kind of text names its language, "text"). N is
+# in figures or in words. In a table with a Program column, the row's runs
+# hold its outcome's "status N" and "N here".
+#
+# Which build judges what: RUNS=hazards, the hazards' build, runs all of
+# it; any other build, the runs of its program and guard probe alone,
+# through its EMULATOR: in a Windows build those marked "windows output of"
+# and "windows status of", elsewhere the others. Every build reads the
+# documents for what nothing holds. A command may build what it runs with
+# both (g++ and clang++, printing what they agree on) or s390x (built for
+# it, run under qemu-user), below; those, and any command that names
+# build/hazards/ or a compiler, are the hazards' build's alone.
 #
 # The commands of a block of sh that is not a transcript run too, as they
 # would be typed, each free to fail (an exercise's may need an edit first),
