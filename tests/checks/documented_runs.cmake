@@ -47,6 +47,9 @@
 # docs/hazards.md's table must name every hazard program that the build
 # makes.
 #
+# A statement that no run shows (what a vendor documents, what a check or a
+# step does) is marked <!-- not a run: WHY --> where a marker would stand.
+#
 # What must be held, outside code spans: "N bytes" and "N lines" (in a
 # clause that speaks of writing, printing or output, up to them), "status
 # N", "exit code N", "prints N", "N slots", "table of N addresses", "N
@@ -66,10 +69,12 @@
 # it, run under qemu-user), below; those, and any command that names
 # build/hazards/ or a compiler, are the hazards' build's alone.
 #
-# The commands of a block of sh that is not a transcript run too, as they
-# would be typed, each free to fail (an exercise's may need an edit first),
-# but for the build and install tools (cmake, ctest, cpack, sudo, apt-get),
-# which write the build trees and the system by design.
+# In the README, docs/hazards.md and docs/exercises.md, the commands of a
+# block of sh that is not a transcript run too, as they would be typed, each free to fail (an exercise's may need an edit first):
+# those of the exercises alone (a hazard program or one built into "$work",
+# a compiler, qemu-s390x, clang-tidy, cp, cat, cmp, echo), never the build,
+# install and release tools, which write the build trees, the system or the
+# repository by design. Git finds no repository around the copy.
 #
 # Every command runs under bash in a copy of the source tree, one for each
 # document, in which the commands of the document run in order, with
@@ -86,11 +91,22 @@
 # column after a source line's number, and a type named through its alias
 # ("'const std::int32_t' (aka 'const int')" is "'const int'").
 cmake_policy(VERSION 3.25)
-# The documents, unless the canary names them (separated by commas).
+# The documents: the README, every document in docs/, the manual page and
+# the file of the packages' description; unless the canary names them
+# (separated by commas).
 string(REPLACE "," ";" DOCUMENTS "${DOCUMENTS}")
 if(NOT DOCUMENTS)
-  set(DOCUMENTS README.md docs/hazards.md docs/exercises.md pointer_table_demo.1.in
-    packaging/install_and_package.cmake)
+  # (find, not a glob, which would read brackets in the path as a pattern)
+  execute_process(COMMAND find docs -maxdepth 1 -type f -name "*.md"
+    WORKING_DIRECTORY ${SOURCE_DIR} OUTPUT_VARIABLE DOCUMENTS RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "find could not list ${SOURCE_DIR}/docs")
+  endif()
+  string(REGEX REPLACE "\n$" "" DOCUMENTS "${DOCUMENTS}")
+  string(REPLACE "\n" ";" DOCUMENTS "${DOCUMENTS}")
+  list(SORT DOCUMENTS)
+  list(PREPEND DOCUMENTS README.md)
+  list(APPEND DOCUMENTS pointer_table_demo.1.in packaging/install_and_package.cmake)
 endif()
 include(${CMAKE_CURRENT_LIST_DIR}/skip.cmake)
 skip_or_run("${SKIP_REASON}")
@@ -182,6 +198,10 @@ else()
   set(WINDOWS OFF)
 endif()
 set(left_to_windows 0)
+# The documents whose commands a learner types in the source tree, and the
+# commands of a block to type that run (see below).
+set(learners_documents README.md docs/hazards.md docs/exercises.md)
+set(typed_commands "^ *([A-Z_]+=[^ ]* )*(build/hazards/hazards/|\"[$]work/|(g[+][+]|clang[+][+]|s390x-linux-gnu-g[+][+]|qemu-s390x|clang-tidy|cp|cat|cmp|echo) )")
 # What a command names that only the hazards' build has.
 set(hazards_only "build/hazards/|g[+][+]|clang[+][+]|qemu-|clang-tidy|(^|[ ;&|(])(both|s390x) ")
 set(run_through "")
@@ -303,6 +323,7 @@ function(run command tree work where prefix)
   set(preamble "pointer_table_demo() {\n${run_through}'${PROGRAM}' \"$@\"\n}\nguard_probe() {\n${run_through}'${PROBE}' \"$@\"\n}\n${builders}")
   execute_process(
     COMMAND env -i "PATH=$ENV{PATH}" LC_ALL=C "HOME=${work}/home" "work=${work}/work"
+      "GIT_CEILING_DIRECTORIES=${scratch}"
       ${BASH} --noprofile --norc -c "exec 2>&1\n${preamble}\n${command}\nexit $?"
     WORKING_DIRECTORY ${tree} TIMEOUT 120
     OUTPUT_VARIABLE out RESULT_VARIABLE status)
@@ -523,7 +544,7 @@ endfunction()
 list(JOIN number_words "|" words)
 list(JOIN ordinal_words "|" ordinals)
 set(m "${held}?")
-set(s "[ \n]+")
+set(s "[ ]*[ \n][ ]*")
 set(n "([0-9]+|${words})")
 # kind_<kind> is the expression, group_<kind> the group of its number.
 set(kinds bytes status prints lines capacity room ordinal range past hexadecimal)
@@ -759,6 +780,23 @@ foreach(document IN LISTS DOCUMENTS)
         set(previous_table OFF)
         set(program_table OFF)
       endif()
+      # A marker shown in a code span is an example, not a marker: the code
+      # spans, from the first backtick on, that hold one are left out.
+      set(rest "${line}")
+      set(line "")
+      while(rest MATCHES "^([^`]*)(`[^`]*`)(.*)$")
+        set(span "${CMAKE_MATCH_2}")
+        string(APPEND line "${CMAKE_MATCH_1}")
+        set(rest "${CMAKE_MATCH_3}")
+        if(span MATCHES "<!--")
+          set(span " ")
+        endif()
+        string(APPEND line "${span}")
+      endwhile()
+      string(APPEND line "${rest}")
+      # A statement that is no run's (what a vendor documents, what a check
+      # or a step does) says so, and why, where a marker would stand.
+      string(REGEX REPLACE "<!-- not a run: ([^-]|-[^-])+-->" "${held}" line "${line}")
       set(rest "${line}")
       set(prose_line "")
       while(rest MATCHES "<!-- ${marker_regex}-->")
@@ -905,12 +943,15 @@ foreach(document IN LISTS DOCUMENTS)
       continue()
     endif()
     if(NOT block_${n} MATCHES "(^|;)\\$( |;|$)")
-      if(block_${n}_language STREQUAL "sh" AND RUNS STREQUAL "hazards")
+      if(block_${n}_language STREQUAL "sh" AND RUNS STREQUAL "hazards"
+          AND document IN_LIST learners_documents)
         # Commands to type: run as typed in the source tree, in order, each
         # may fail (it may need an edit made first), none may leave a file
-        # there. The build and install tools write the build trees and the
-        # system, by design, and do not run here; nor does a "work=" that
-        # would make another directory than the one given.
+        # there. Only the commands of the exercises run: a hazard program or
+        # one built into "$work", a compiler, qemu-s390x, clang-tidy, and
+        # cp, cat, cmp and echo; not the build, install and release tools,
+        # which write the build trees, the system or the repository by
+        # design.
         set(typed "")
         set(joined "")
         foreach(line IN LISTS block_${n})
@@ -919,7 +960,7 @@ foreach(document IN LISTS DOCUMENTS)
             continue()
           endif()
           string(APPEND joined "${line}")
-          if(NOT joined MATCHES "^ *(cmake|ctest|cpack|sudo|apt-get|work=)( |$)")
+          if(joined MATCHES "${typed_commands}")
             string(APPEND typed "${joined}\n")
           endif()
           set(joined "")
