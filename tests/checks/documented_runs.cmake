@@ -569,8 +569,9 @@ set(group_past 1)
 set(kind_hexadecimal "(^|[^a-z0-9])${m}(0x[0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f]+)")
 set(group_hexadecimal 2)
 
-# statements(<document> <prose> <first line>): <document>_statements, each
-# "<line>|<kind>|<number>|<held>", in the order of the prose.
+# statements(<variable prefix> <prose>): <prefix>_statements, each
+# "<line> <kind> <number> <held> <phrase>" (apart by a control character),
+# in the order of the prose, a line of the document a line of it.
 function(statements document prose)
   string(TOLOWER "${prose}" prose)
   set(found "")
