@@ -69,6 +69,7 @@ set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR "The pointer_table_demo authors")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "demonstration of a table of untyped addresses read back by position")
+# output of: pointer_table_demo | grep -c .
 set(CPACK_PACKAGE_DESCRIPTION
   "pointer_table_demo keeps the addresses of a constant text and of an
 integer in one program-wide table of untyped addresses, reads them back by

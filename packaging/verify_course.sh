@@ -7,11 +7,13 @@
 # kept from being found; their build asks for no GoogleTest and builds
 # every hazard program; their hazards/ configured on its own refuses in one
 # error that says what to run; and each program, run from the copy, ends as
-# the package's own documents show it (hazards/checks/documented_runs.cmake,
-# given the copy as the source tree and the documents of the package).
+# the package's own documents show it (tests/checks/documented_runs.cmake,
+# given the copy as the source tree, the documents of the package, its
+# program and a guard probe of the same sources).
 #
-# usage: packaging/verify_course.sh LINUX_BUILD_DIR
-# LINUX_BUILD_DIR is the package workflow's, after it has run. The
+# usage: packaging/verify_course.sh LINUX_BUILD_DIR PROBE
+# LINUX_BUILD_DIR is the package workflow's, after it has run; PROBE the
+# guard probe (tests/guard_probe.cpp) of a build of the same sources. The
 # documents' runs need what those of the hazards workflow need: bash, the
 # s390x cross compiler, qemu-user and clang-tidy. Offline, with GoogleTest
 # hidden as well, is for the caller to arrange (.ci/run's step does).
@@ -20,6 +22,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 dir=$(cd "$1" && pwd)
+probe=$(realpath -e -- "${2:?name the guard probe of a build of the same sources}")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -86,12 +89,16 @@ for document in README.md docs/hazards.md docs/exercises.md; do
 	documents+=("../package/${docdir#"$scratch/package/"}/$document")
 done
 IFS=';'
-POINTER_TABLE_DEMO_SKIP_FORBIDDEN=1 cmake -D "SOURCE_DIR=$course" -D "BUILD_DIR=$course/build/hazards" \
-	-D "DOCUMENTS=${documents[*]}" -D "PROGRAMS=${programs[*]}" \
-	-D "SCRATCH=$course/build/documented_runs" \
-	-P "$here/../hazards/checks/documented_runs.cmake" >"$scratch/runs.log" 2>&1 ||
+programs_list="${programs[*]}"
+IFS=','
+documents_list="${documents[*]}"
+unset IFS
+POINTER_TABLE_DEMO_SKIP_FORBIDDEN=1 cmake -D RUNS=hazards -D "SOURCE_DIR=$course" \
+	-D "BUILD_DIR=$course/build/hazards" -D "DOCUMENTS=$documents_list" \
+	-D "PROGRAMS=$programs_list" -D "PROGRAM=$scratch/package/usr/bin/pointer_table_demo" \
+	-D "PROBE=$probe" -D "SCRATCH=$scratch/documented_runs" \
+	-P "$here/../tests/checks/documented_runs.cmake" >"$scratch/runs.log" 2>&1 ||
 	fail "the hazard programs built from the examples of $name do not run as its documents show" \
 		"$scratch/runs.log"
-unset IFS
 grep -F "compared" "$scratch/runs.log"
 echo "ok: the hazard programs built from the examples of $name run as its documents show"

@@ -5,6 +5,7 @@
 # copy unbroken must pass. Fed by .ci/run's step verify_packages_refuses,
 # the one place that has the packages.
 #   -D REFERENCE=<the reference clone's build/>
+#   -D PROBE=<the guard probe of a build of the same sources>
 if(NOT IS_DIRECTORY "${REFERENCE}/package")
   message(FATAL_ERROR "REFERENCE is \"${REFERENCE}\", which holds no package/")
 endif()
@@ -137,7 +138,7 @@ function(judged_course what break)
   set(copy "${work}/${n}")
   string(CONCAT text "${breaks}\nmkdir '${copy}'\n"
     "cp -p '${REFERENCE}/package'/*.deb '${copy}/'\n${break} '${copy}'\n"
-    "packaging/verify_course.sh '${copy}'")
+    "packaging/verify_course.sh '${copy}' '${PROBE}'")
   refuses("${what}" SAYING "${ARGV2}" BASH "${text}")
 endfunction()
 judged("the reference's Linux packages" none)

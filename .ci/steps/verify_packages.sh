@@ -6,7 +6,9 @@ verify_packages() {
 
 # packaging/verify_course.sh over the reference's .deb: its examples, copied
 # out, build as a course of their own, offline and with GoogleTest hidden,
-# and run as the documents show.
+# and run as the documents show, with the guard probe of the hazards
+# workflow's build.
 verify_course() {
-	without_googletest packaging/verify_course.sh "$scratch/reference/build/package"
+	without_googletest packaging/verify_course.sh "$scratch/reference/build/package" \
+		"$PWD/build/hazards/tests/pointer_table_demo_guard_probe"
 }

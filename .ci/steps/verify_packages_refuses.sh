@@ -7,5 +7,6 @@
 verify_packages_refuses() {
 	cmake -D CASES="$PWD/packaging/verify_packages.refusals.cmake" \
 		-D SCRATCH="$scratch/verify_packages_refusals" -D REFERENCE="$scratch/reference/build" \
+		-D PROBE="$PWD/build/hazards/tests/pointer_table_demo_guard_probe" \
 		-P tests/cmake/refusals.cmake
 }

@@ -70,15 +70,16 @@ set_tests_properties(Hazards.ClangTidy.ReportsALocalLeftInTheTable PROPERTIES LA
 pointer_table_demo_refusals(${hazard_checks}/hazard_tidy.refusals.cmake PREFIX Hazards.
   LABELS hazards)
 
-# What the README's hazards section, docs/hazards.md and docs/exercises.md
-# show the hazard programs printing and how they end, held to the programs
-# as the documents' own commands run them (checks/documented_runs.cmake).
-# The exercises run wrong_type for a big-endian machine as well, and the
-# hazards clang-tidy.
+# What the README, docs/hazards.md, docs/exercises.md, the manual page and
+# the packages' description say that the programs print and how they end,
+# and what they say of the table, held to the runs that show it, as the
+# documents' own commands run them (tests/checks/documented_runs.cmake). The
+# documents run wrong_type and aliasing for a big-endian machine as well,
+# build aliasing with both compilers, and run clang-tidy.
 string(REPLACE ";" "$<SEMICOLON>" runnables "${runnables}")
 set(exercise_skip_reason "")
 foreach(tool IN ITEMS s390x-linux-gnu-g++:g++-s390x-linux-gnu qemu-s390x:qemu-user
-    clang-tidy:clang-tidy)
+    clang-tidy:clang-tidy g++:g++ clang++:clang)
   string(REPLACE ":" ";" tool ${tool})
   list(GET tool 0 program)
   list(GET tool 1 package)
@@ -89,10 +90,19 @@ foreach(tool IN ITEMS s390x-linux-gnu-g++:g++-s390x-linux-gnu qemu-s390x:qemu-us
   endif()
 endforeach()
 pointer_table_demo_script_test(Hazards.Docs.ShowWhatTheProgramsPrint
-  ${hazard_checks}/documented_runs.cmake
+  documented_runs.cmake -D RUNS=hazards
   -D "SOURCE_DIR=${PROJECT_SOURCE_DIR}" -D "BUILD_DIR=${PROJECT_BINARY_DIR}"
-  -D "DOCUMENTS=README.md$<SEMICOLON>docs/hazards.md$<SEMICOLON>docs/exercises.md"
   -D "PROGRAMS=${runnables}" -D "SCRATCH=${scratch}/documented_runs"
+  -D "PROGRAM=$<TARGET_FILE:pointer_table_demo>"
+  -D "PROBE=$<TARGET_FILE:pointer_table_demo_guard_probe>"
   -D "SKIP_REASON=${exercise_skip_reason}")
-set_tests_properties(Hazards.Docs.ShowWhatTheProgramsPrint PROPERTIES TIMEOUT 300
-  LABELS hazards)
+# And that check can tell: a copy of the sources with a number, a picture,
+# a transcript's line, a table's status, the table's capacity or a command
+# made wrong, or a statement that nothing holds, must be refused for it.
+pointer_table_demo_script_test(Hazards.Checks.DocsCheckRejectsEachWrongStatement
+  documented_runs_canary.cmake
+  -D "SOURCE_DIR=${PROJECT_SOURCE_DIR}" -D "BUILD_DIR=${PROJECT_BINARY_DIR}"
+  -D "PROGRAMS=${runnables}" -D "CXX=${CMAKE_CXX_COMPILER}" -D "SCRATCH=${scratch}/documented_runs_canary"
+  -D "SKIP_REASON=${exercise_skip_reason}")
+set_tests_properties(Hazards.Docs.ShowWhatTheProgramsPrint
+  Hazards.Checks.DocsCheckRejectsEachWrongStatement PROPERTIES TIMEOUT 300 LABELS hazards)
