@@ -79,6 +79,7 @@ if(JUDGE STREQUAL "time_limits")
     "Build\\.EachLanguageTakesTheWarningsOfItsOwnCompiler" 300
     "Wine\\.Start" 300
     "Docs\\.ShowWhatTheProgramsPrint" 300
+    "Checks\\.DocsCheckRejectsEachWrongStatement" 300
     "Checks\\.WarningsAreErrorsWhereConfigured" 120
     "Checks\\.ConformanceModeRejectsItsCanary" 120
     "Checks\\.RefuseTheirFailingCases/tests/checks/warning_canary" 120
