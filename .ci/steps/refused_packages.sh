@@ -5,7 +5,8 @@ refused() {
 	shift 2
 	rm -rf "$scratch/refused/build"
 	door_refused "$what" "$named" "$scratch/refused" "$@"
-	! compgen -G "$scratch/refused/build/package/*.deb" >/dev/null ||
+	# (find, not a glob, which would read brackets in the path as a pattern)
+	[[ -z $(find "$scratch/refused/build/package" -maxdepth 1 -name '*.deb' 2>/dev/null) ]] ||
 		{ echo "FAILED: $what: a .deb was made" >&2; exit 1; }
 }
 
