@@ -4,7 +4,7 @@
 # named with its file and line.
 #   cmake -D SOURCE_DIR=... -D BUILD_DIR=... -D PROGRAM=... -D PROBE=...
 #         [-D RUNS=hazards -D "PROGRAMS=<name>=<path>;..."]
-#         [-D "EMULATOR=<command>"] [-D WINDOWS=ON] -D SCRATCH=<dir>
+#         [-D "EMULATOR=<command>"] [-D WINDOWS=ON] [-D COMPILED_FROM=<sources>] -D SCRATCH=<dir>
 #         [-D SKIP_REASON=...] -P documented_runs.cmake
 # The documents are those below, relative to SOURCE_DIR: Markdown (.md), the
 # manual page (.1.in), and the CMake file that sets the packages'
@@ -272,12 +272,20 @@ regex_quote("${encoded_scratch}" scratch_pattern)
 encode("${BUILD_DIR}" encoded_build)
 encode("${build_real}" encoded_build_real)
 encode("${SOURCE_DIR}" encoded_source)
+# The sources that the programs were compiled from, where they are not
+# SOURCE_DIR (the canary's copies): their paths too may hold spaces or
+# parentheses, which the pattern below does not take.
+if(NOT COMPILED_FROM)
+  set(COMPILED_FROM "${SOURCE_DIR}")
+endif()
+encode("${COMPILED_FROM}" encoded_compiled_from)
 function(normalize line variable)
   string(REPLACE "${held}" "" line "${line}")
   string(REGEX REPLACE "${scratch_pattern}/(tree|work)-[0-9]+/" "" line "${line}")
   string(REPLACE "${encoded_build}/" "build/hazards/" line "${line}")
   string(REPLACE "${encoded_build_real}/" "build/hazards/" line "${line}")
   string(REPLACE "${encoded_source}/" "" line "${line}")
+  string(REPLACE "${encoded_compiled_from}/" "" line "${line}")
   # The hazards' sources, as the build that compiled them names them.
   string(REGEX REPLACE "/[^ ():]*/(hazards/[a-z_]+[.]cpp)" "\\1" line "${line}")
   string(REGEX REPLACE "0x[0-9a-fA-F]+" "0x_" line "${line}")

@@ -75,6 +75,7 @@ function(judge dir documents runs variable)
   string(REPLACE ";" "," documents "${documents}")
   execute_process(COMMAND ${CMAKE_COMMAND} -D "SOURCE_DIR=${dir}" -D "BUILD_DIR=${BUILD_DIR}"
       -D "DOCUMENTS=${documents}" -D "RUNS=${runs}" -D "PROGRAMS=${PROGRAMS}"
+      -D "COMPILED_FROM=${SOURCE_DIR}"
       -D "PROGRAM=${dir}/build/program" -D "PROBE=${dir}/build/probe"
       -D "SCRATCH=${dir}/build/scratch" -P ${check}
     OUTPUT_VARIABLE out ERROR_VARIABLE out RESULT_VARIABLE status)
