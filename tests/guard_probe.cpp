@@ -6,7 +6,10 @@
 // before each append how many went before it, so that the last number
 // written is how many addresses the table took; with "table", it runs the
 // demonstration and then writes to standard error what it left in the
-// table: "index = N", and for each position "N address" or "N null".
+// table: "index = N", and for each position "N address" or "N null"; the
+// text's position with the text ("0 address \"some data!\""), which it
+// still points to, and the integer's with what main set it to
+// ("1 address a = 10"), since that local has ended and is not read again.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -24,8 +27,18 @@ int main(int argc, char **argv)
 		const int status = run_demonstration();
 		std::fprintf(stderr, "index = %d\n", pointer_table::index);
 		for (std::int32_t i = 0; i < pointer_table::capacity; ++i) {
-			std::fprintf(stderr, "%d %s\n", i,
-			    get_pointer(i) == nullptr ? "null" : "address");
+			const void *p = get_pointer(i);
+			if (p == nullptr) {
+				std::fprintf(stderr, "%d null\n", i);
+			} else if (i == 0) {
+				std::fprintf(stderr, "%d address \"%s\"\n", i,
+				    static_cast<const char *>(p));
+			} else if (i == 1) {
+				std::fprintf(stderr, "%d address a = %d\n", i,
+				    stored::number);
+			} else {
+				std::fprintf(stderr, "%d address\n", i);
+			}
 		}
 		return status;
 	}

@@ -34,8 +34,8 @@
 #    page, before its .nf), "output of" holds the block's lines, which
 #    COMMAND must print one after another, and "table of" holds a picture
 #    of the table: its "index = N", each row "| N | address" or
-#    "| N | null", and the positions "slots N to M" never filled, as
-#    "guard_probe table" reports them.
+#    "| N | null", what a row's arrow "--> X" points to, and the positions
+#    "slots N to M" never filled, as "guard_probe table" reports them.
 #  - A table with a column headed "Program", which names programs in code
 #    spans: each is a hazard program that the build makes, and the row's
 #    last other column says how they end. Each "status N" there is how one
@@ -490,11 +490,14 @@ function(picture where document first shown printed)
   set(judged ${judged} PARENT_SCOPE)
   set(index "")
   set(last "")
+  set(positions "")
   foreach(line IN LISTS printed)
     if(line MATCHES "^index = ([0-9]+)$")
       set(index ${CMAKE_MATCH_1})
-    elseif(line MATCHES "^([0-9]+) (address|null)$")
+    elseif(line MATCHES "^([0-9]+) (address|null)( (.+))?$")
       set(last ${CMAKE_MATCH_1})
+      list(APPEND positions "${CMAKE_MATCH_1} ${CMAKE_MATCH_2}")
+      set(points_to_${CMAKE_MATCH_1} "${CMAKE_MATCH_4}")
     endif()
   endforeach()
   list(JOIN printed ", " all)
@@ -514,9 +517,17 @@ function(picture where document first shown printed)
     endforeach()
     if(line MATCHES "^ *\\| *([0-9]+) *\\| *(address|null)")
       math(EXPR rows "${rows} + 1")
+      set(at "${CMAKE_MATCH_1}")
       set(row "${CMAKE_MATCH_1} ${CMAKE_MATCH_2}")
-      if(NOT row IN_LIST printed)
+      if(NOT row IN_LIST positions)
         fault("${where}: the picture shows position \"${row}\"; the table holds ${all}")
+      elseif(line MATCHES "--> *([^ ]+( [^ ]+)*)")
+        # What the arrow points to, up to the first run of spaces.
+        set(to "${CMAKE_MATCH_1}")
+        if(NOT to STREQUAL "${points_to_${at}}")
+          fault("${where}: the picture shows position ${at} pointing to ${to}; the "
+            "table's position ${at} holds the address of ${points_to_${at}}")
+        endif()
       endif()
     endif()
     string(REGEX MATCHALL "slots [0-9]+ to [0-9]+" ranges "${line}")

@@ -90,6 +90,7 @@ set(faults
   "a number in a parenthesis|docs/hazards.md|-->1 too)|-->2 too)|docs/hazards.md|hazards|shows \"2\""
   "a number for another architecture|docs/hazards.md|-->131073 (|-->131074 (|docs/hazards.md|hazards|shows \"131074\""
   "the diagram's index|README.md|index = 2|index = 3|README.md|program|the picture shows \"index = 3\""
+  "the diagram's text|README.md|--+--> \"some data!\"|--+--> \"some date!\"|README.md|program|the picture shows position 0 pointing to \"some date!\""
   "a line of a transcript|docs/hazards.md|\nthe name\n$ build/hazards/hazards/wrong_base_vptr|\nthe game\n$ build/hazards/hazards/wrong_base_vptr|docs/hazards.md|hazards|\"$ build/hazards/hazards/wrong_base\" is shown printing \"the game\""
   "a status in a table|docs/hazards.md|(a shell's status 139)|(a shell's status 138)|docs/hazards.md|hazards|says \"status 138\""
   "an unheld statement|README.md|\n## Prerequisites|\nThe program then ends with status 97.\n\n## Prerequisites|README.md|program|\"status 97\" is held by nothing"
