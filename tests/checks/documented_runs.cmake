@@ -525,7 +525,7 @@ function(picture where document first shown printed)
         # What the arrow points to, up to the first run of spaces.
         set(to "${CMAKE_MATCH_1}")
         if(NOT to STREQUAL "${points_to_${at}}")
-          fault("${where}: the picture shows position ${at} pointing to ${to}; the "
+          fault("${where}: the picture shows position ${at} pointing to ${to}, where the "
             "table's position ${at} holds the address of ${points_to_${at}}")
         endif()
       endif()
