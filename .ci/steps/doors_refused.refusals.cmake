@@ -7,11 +7,7 @@
 # that does as <command's text> (sh) says, which must say "put it before -P".
 function(door what text)
   set(run "source '${check}'\ndoor_refused 'the stand-in' 'put it before -P' '${work}' sh -c '${text}'")
-  if(ARGC EQUAL 2)
-    passes("${what}" BASH "${run}")
-  else()
-    refuses("${what}" SAYING "${ARGV2}" BASH "${run}")
-  endif()
+  expects("${what}" "${ARGV2}" BASH "${run}")
 endfunction()
 door("a door that fails, saying what to do" "echo put it before -P >&2; exit 1")
 door("a door that fails, saying it on two lines" "printf \"put it\\n  before -P\\n\"; exit 2")

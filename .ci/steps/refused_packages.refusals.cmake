@@ -10,11 +10,7 @@ function(judged what text)
   string(CONCAT run "source '${SOURCE_DIR}/.ci/steps/doors_refused.sh'\nsource '${check}'\n"
     "scratch='${work}/${what}'\n"
     "refused 'the stand-in' 'SOURCE_DATE_EPOCH is \"x\"' sh -c '${text}'")
-  if(ARGC EQUAL 2)
-    passes("${what}" BASH "${run}")
-  else()
-    refuses("${what}" SAYING "${ARGV2}" BASH "${run}")
-  endif()
+  expects("${what}" "${ARGV2}" BASH "${run}")
 endfunction()
 set(said "echo SOURCE_DATE_EPOCH is \\\"x\\\"")
 set(deb "mkdir -p build/package && : >build/package/a.deb")

@@ -28,13 +28,8 @@ function(canary what errors flags)
   math(EXPR n "${n} + 1")
   set(n ${n} PARENT_SCOPE)
   set(run ${build} -D ERRORS=${errors} "-D CXX_FLAGS=${flags}" -D SCRATCH=${work}/${n})
-  if(ARGC EQUAL 3)
-    passes("${what}" COMMAND ${CMAKE_COMMAND} -E env --unset=CI --unset=CXXFLAGS
-      ${CMAKE_COMMAND} ${run} -P ${check})
-  else()
-    refuses("${what}" SAYING "${ARGV3}" COMMAND ${CMAKE_COMMAND} -E env --unset=CI --unset=CXXFLAGS
-      ${CMAKE_COMMAND} ${run} -P ${check})
-  endif()
+  expects("${what}" "${ARGV3}" COMMAND ${CMAKE_COMMAND} -E env --unset=CI --unset=CXXFLAGS
+    ${CMAKE_COMMAND} ${run} -P ${check})
 endfunction()
 refuses("warnings not errors in a workflow under CI"
   SAYING "warnings are not errors for the program in this build, although the test workflow runs under CI"

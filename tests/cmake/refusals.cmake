@@ -4,6 +4,7 @@
 # <dir>/<name>.refusals.cmake, which this script includes, and in which
 #   refuses(<case> SAYING <words> <run>)
 #   passes(<case> <run>)
+#   expects(<case> <words> <run>)   refuses, or where <words> is empty passes
 # each run the check once. <run> is one of
 #   SCRIPT [<cmake argument>...]   cmake <arguments> -P <the check>
 #   BASH <text>                    <text> run by bash with set -euo pipefail,
@@ -93,15 +94,26 @@ function(refusals_run variable text how)
   set(${variable}_output "${out}" PARENT_SCOPE)
 endfunction()
 
-function(refuses what saying words)
-  if(NOT saying STREQUAL "SAYING" OR "${words}" STREQUAL "")
-    message(FATAL_ERROR "${CASES}: refuses(${what} ...) gives no SAYING <words>")
-  endif()
+# expects(<case> <words> <run>...): the check, run as <run> says, must fail
+# and its output hold <words>; or, where <words> is empty, it must pass.
+# refuses and passes are its two halves; a cases file whose one function
+# gives both the case that passes and those that fail calls it itself.
+function(expects what words how)
   set(text "")
-  if(ARGV3 STREQUAL "BASH")
-    set(text "${ARGV4}")
+  if(how STREQUAL "BASH")
+    set(text "${ARGV3}")
   endif()
-  refusals_run(run "${text}" ${ARGN})
+  refusals_run(run "${text}" ${how} ${ARGN})
+  if("${words}" STREQUAL "")
+    if(NOT run_status EQUAL 0)
+      message("${run_output}")
+      refusals_count(passed "refused ${what}, which it must pass (it ended with ${run_status})")
+    else()
+      message(STATUS "passed, as it must be: ${what}")
+      refusals_count(passed)
+    endif()
+    return()
+  endif()
   string(REGEX REPLACE "[ \t\r\n]+" " " said "${run_output}")
   string(REGEX REPLACE "[ \t\r\n]+" " " words "${words}")
   string(FIND "${said}" "${words}" at)
@@ -118,18 +130,24 @@ function(refuses what saying words)
   endif()
 endfunction()
 
-function(passes what)
-  set(text "")
-  if(ARGV1 STREQUAL "BASH")
-    set(text "${ARGV2}")
+# (The text for BASH is handed on as the caller's ARGV<n> holds it: ARGN,
+# a list, would split it at each ;.)
+function(refuses what saying words)
+  if(NOT saying STREQUAL "SAYING" OR "${words}" STREQUAL "")
+    message(FATAL_ERROR "${CASES}: refuses(${what} ...) gives no SAYING <words>")
   endif()
-  refusals_run(run "${text}" ${ARGN})
-  if(NOT run_status EQUAL 0)
-    message("${run_output}")
-    refusals_count(passed "refused ${what}, which it must pass (it ended with ${run_status})")
+  if(ARGV3 STREQUAL "BASH")
+    expects("${what}" "${words}" BASH "${ARGV4}")
   else()
-    message(STATUS "passed, as it must be: ${what}")
-    refusals_count(passed)
+    expects("${what}" "${words}" ${ARGN})
+  endif()
+endfunction()
+
+function(passes what)
+  if(ARGV1 STREQUAL "BASH")
+    expects("${what}" "" BASH "${ARGV2}")
+  else()
+    expects("${what}" "" ${ARGN})
   endif()
 endfunction()
 
